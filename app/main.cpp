@@ -1,0 +1,208 @@
+// The game: runs the build list from scene 0 (or --scene N), headless or in a window.
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <optional>
+#include <string>
+
+#include "app/game_setup.h"
+#include "engine/core/debug.h"
+#include "engine/core/random.h"
+#include "engine/core/runtime.h"
+#include "engine/core/scene_manager.h"
+#include "engine/core/trace.h"
+#include "engine/data/scene_loader.h"
+#include "engine/input/input_system.h"
+#include "engine/input/scripted_input.h"
+#include "engine/platform/engine_setup.h"
+#include "engine/storage/player_prefs.h"
+
+namespace {
+
+constexpr const char* kGameName = "platformer";
+
+const char* kUsage =
+    "usage: game [options]\n"
+    "  --headless               no window, no audio device; fixed time step\n"
+    "  --scene N                start at build index N instead of 0\n"
+    "  --build FILE             use this build list instead of scenes/build.json\n"
+    "  --frames N               stop after N frames (headless)\n"
+    "  --seconds S              stop after S seconds of real time (headless)\n"
+    "  --dt S                   the fixed real step of a headless frame (default 1/60)\n"
+    "  --input FILE             scripted input\n"
+    "  --data-dir DIR           persistent data path\n"
+    "  --system-language NAME   the device language the game is told (default: from the locale)\n"
+    "  --seed N                 seed of the engine's random numbers (default 12345)\n"
+    "  --dump FILE              at exit, write the state as JSON\n"
+    "  --trace FILE             write events as JSON lines\n";
+
+struct Options {
+    bool headless = false;
+    int scene = 0;
+    std::string build;
+    std::optional<long long> frames;
+    std::optional<double> seconds;
+    double dt = 1.0 / 60.0;
+    std::string input, dataDir, language, dump, trace;
+    unsigned seed = 12345;
+};
+
+int BadOption(const std::string& message) {
+    std::cerr << "game: " << message << "\n" << kUsage;
+    return 2;
+}
+
+bool ParseNumber(const std::string& text, double& out) {
+    char* end = nullptr;
+    out = std::strtod(text.c_str(), &end);
+    return !text.empty() && end && *end == '\0' && std::isfinite(out);
+}
+
+std::string DefaultBuildFile(const char* argv0) {
+    namespace fs = std::filesystem;
+    if (fs::exists("scenes/build.json")) return "scenes/build.json";
+    fs::path exe = fs::absolute(argv0).parent_path();
+    for (fs::path candidate : {exe / "../scenes/build.json", exe / "scenes/build.json",
+                               fs::path(GAME_SOURCE_DIR) / "scenes/build.json"})
+        if (fs::exists(candidate)) return candidate.lexically_normal().string();
+    return "scenes/build.json";
+}
+
+std::string DefaultDataDir() {
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::string(xdg) + "/" + kGameName;
+    if (const char* home = std::getenv("HOME"); home && *home)
+        return std::string(home) + "/.local/share/" + kGameName;
+    return std::string(".") + "/" + kGameName;
+}
+
+std::string LocaleLanguage() {
+    for (const char* var : {"LC_ALL", "LC_MESSAGES", "LANG"})
+        if (const char* v = std::getenv(var); v && *v && std::string(v) != "C" && std::string(v) != "POSIX") return v;
+    return "English";
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    Options opt;
+    for (int i = 1; i < argc; ++i) {
+        std::string a = argv[i];
+        auto value = [&](std::string& out) {
+            if (i + 1 >= argc) return false;
+            out = argv[++i];
+            return true;
+        };
+        std::string v;
+        double n = 0;
+        if (a == "--headless") opt.headless = true;
+        else if (a == "--help" || a == "-h") {
+            std::cout << kUsage;
+            return 0;
+        } else if (a == "--scene") {
+            if (!value(v) || !ParseNumber(v, n) || n != std::floor(n) || n < 0) return BadOption("--scene needs a build index");
+            opt.scene = static_cast<int>(n);
+        } else if (a == "--frames") {
+            if (!value(v) || !ParseNumber(v, n) || n != std::floor(n) || n < 0) return BadOption("--frames needs a count");
+            opt.frames = static_cast<long long>(n);
+        } else if (a == "--seconds") {
+            if (!value(v) || !ParseNumber(v, n) || n < 0) return BadOption("--seconds needs a number of seconds");
+            opt.seconds = n;
+        } else if (a == "--dt") {
+            if (!value(v) || !ParseNumber(v, n) || n <= 0 || n > 1) return BadOption("--dt needs a step in (0, 1]");
+            opt.dt = n;
+        } else if (a == "--seed") {
+            if (!value(v) || !ParseNumber(v, n) || n != std::floor(n) || n < 0) return BadOption("--seed needs a number");
+            opt.seed = static_cast<unsigned>(n);
+        } else if (a == "--build") {
+            if (!value(opt.build)) return BadOption("--build needs a file");
+        } else if (a == "--input") {
+            if (!value(opt.input)) return BadOption("--input needs a file");
+        } else if (a == "--data-dir") {
+            if (!value(opt.dataDir)) return BadOption("--data-dir needs a directory");
+        } else if (a == "--system-language") {
+            if (!value(opt.language)) return BadOption("--system-language needs a language name");
+        } else if (a == "--dump") {
+            if (!value(opt.dump)) return BadOption("--dump needs a file");
+        } else if (a == "--trace") {
+            if (!value(opt.trace)) return BadOption("--trace needs a file");
+        } else {
+            return BadOption("unknown option '" + a + "'");
+        }
+    }
+    if (!opt.language.empty() &&
+        engine::SystemLanguageFromName(opt.language) == engine::SystemLanguage::Unknown && opt.language != "Unknown")
+        return BadOption("unknown system language '" + opt.language + "'");
+
+    if (!opt.trace.empty() && !engine::Trace::Open(opt.trace)) {
+        std::cerr << "game: cannot write the trace file " << opt.trace << "\n";
+        return 1;
+    }
+    game::InitGame();
+    engine::Random::InitState(opt.seed);
+
+    std::string dataDir = opt.dataDir.empty() ? DefaultDataDir() : opt.dataDir;
+    std::error_code ec;
+    std::filesystem::create_directories(dataDir, ec);
+    engine::Application::setPersistentDataPath(dataDir);
+    engine::Application::setSystemLanguage(
+        engine::SystemLanguageFromName(opt.language.empty() ? LocaleLanguage() : opt.language));
+    engine::PlayerPrefs::Open(dataDir + "/prefs.json");
+
+    engine::BuildList build;
+    std::string error;
+    if (!build.Load(opt.build.empty() ? DefaultBuildFile(argv[0]) : opt.build, error)) {
+        std::cerr << "game: " << error << "\n";
+        return 1;
+    }
+    auto& runtime = engine::Runtime::Get();
+    runtime.SetSceneSource(&build);
+
+    if (!opt.input.empty()) {
+        auto script = engine::ScriptedInput::Load(opt.input, error);
+        if (!script) {
+            std::cerr << "game: " << error << "\n";
+            return 1;
+        }
+        engine::InputSystem::AddSource(std::make_unique<engine::ScriptedInput>(std::move(*script)));
+    }
+
+    if (opt.scene >= build.Count()) {
+        std::cerr << "game: there is no scene with build index " << opt.scene << " (the build list has "
+                  << build.Count() << ")\n";
+        return 1;
+    }
+    {
+        std::vector<std::unique_ptr<engine::GameObject>> probe;
+        if (!build.Build(opt.scene, probe, error)) {
+            std::cerr << "game: " << error << "\n";
+            return 1;
+        }
+    }
+    if (!runtime.LoadSceneNow(opt.scene)) return 1;
+
+    // Headless runs are bounded by --frames/--seconds, or run until the game quits.
+    long long limit = -1;
+    if (opt.frames) limit = *opt.frames;
+    if (opt.seconds) {
+        long long bySeconds = static_cast<long long>(std::ceil(*opt.seconds / opt.dt - 1e-9));
+        limit = limit < 0 ? bySeconds : std::min(limit, bySeconds);
+    }
+    for (long long frame = 0; limit < 0 || frame < limit; ++frame) {
+        runtime.Step(opt.dt);
+        if (engine::Application::quitRequested()) break;
+    }
+
+    if (!opt.dump.empty()) {
+        std::ofstream out(opt.dump, std::ios::trunc);
+        out << engine::DumpState().dump(2) << "\n";
+        if (!out) {
+            std::cerr << "game: cannot write the dump file " << opt.dump << "\n";
+            return 1;
+        }
+    }
+    engine::PlayerPrefs::Close();
+    engine::Trace::Close();
+    return 0;
+}

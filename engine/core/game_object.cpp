@@ -1,0 +1,152 @@
+#include "engine/core/game_object.h"
+
+#include "engine/core/debug.h"
+#include "engine/core/trace.h"
+#include "engine/core/runtime.h"
+#include "engine/core/type_registry.h"
+
+namespace engine {
+
+GameObject::GameObject(std::string name) {
+    setName(std::move(name));
+    auto t = std::make_unique<Transform>();
+    transform_ = t.get();
+    t->gameObject_ = this;
+    t->typeInfo_ = TypeRegistry::Instance().FindByType(typeid(Transform));
+    components_.push_back(std::move(t));
+}
+
+GameObject::~GameObject() = default;
+
+Ref<GameObject> GameObject::Create(std::string name) {
+    auto obj = std::make_unique<GameObject>(std::move(name));
+    GameObject* raw = obj.get();
+    Runtime::Get().Adopt(std::move(obj));
+    return Ref<GameObject>(raw);
+}
+
+void GameObject::UpdateActiveInHierarchy() {
+    Transform* p = transform_->parent();
+    activeInHierarchy_ = activeSelf_ && (!p || p->gameObject().activeInHierarchy_);
+    for (Transform* c : transform_->children()) c->gameObject().UpdateActiveInHierarchy();
+}
+
+void GameObject::ChangeHierarchy(const std::function<void()>& change) {
+    std::vector<std::pair<GameObject*, bool>> before;
+    std::function<void(GameObject*)> collect = [&](GameObject* g) {
+        before.emplace_back(g, g->activeInHierarchy_);
+        for (Transform* c : g->transform_->children()) collect(&c->gameObject());
+    };
+    collect(this);
+    change();
+    UpdateActiveInHierarchy();
+    if (!inWorld_) return;
+    for (auto& [g, was] : before)
+        if (g->alive() && g->activeInHierarchy_ != was) Runtime::Get().ActiveChanged(*g, was);
+}
+
+void GameObject::SetActive(bool value) {
+    if (activeSelf_ == value) return;
+    ChangeHierarchy([&] { activeSelf_ = value; });
+}
+
+void GameObject::SetActiveRecursively(bool value) {
+    ChangeHierarchy([&] {
+        std::function<void(GameObject*)> set = [&](GameObject* g) {
+            g->activeSelf_ = value;
+            for (Transform* c : g->transform_->children()) set(&c->gameObject());
+        };
+        set(this);
+    });
+}
+
+Ref<Component> GameObject::GetComponent(std::string_view typeName) const {
+    const TypeInfo* info = TypeRegistry::Instance().Find(typeName);
+    if (!info) return {};
+    for (auto& c : components_)
+        if (c->alive() && info->isInstance(c.get())) return Ref<Component>(c.get());
+    return {};
+}
+
+Ref<Component> GameObject::AddComponent(std::string_view typeName) {
+    const TypeInfo* info = TypeRegistry::Instance().Find(typeName);
+    if (!info || !info->factory) {
+        Debug::LogError("AddComponent: no component type named '" + std::string(typeName) + "'");
+        return {};
+    }
+    return AddComponent(info->factory());
+}
+
+Ref<Component> GameObject::AddComponent(std::unique_ptr<Component> component) {
+    Component* raw = component.get();
+    raw->gameObject_ = this;
+    raw->typeInfo_ = TypeRegistry::Instance().FindByType(typeid(*raw));
+    raw->setName(name());
+    components_.push_back(std::move(component));
+    if (inWorld_) Runtime::Get().ComponentAdded(*this, *raw);
+    return Ref<Component>(raw);
+}
+
+void GameObject::SendMessage(std::string_view message, SendMessageOptions options) {
+    SendMessageArg(message, MessageArg{}, options);
+}
+
+void GameObject::SendMessageArg(std::string_view message, const MessageArg& arg, SendMessageOptions options) {
+    bool received = false;
+    if (activeInHierarchy_) {
+        // Copy: a receiver may add components.
+        std::vector<Ref<Component>> targets;
+        for (auto& c : components_) targets.emplace_back(c.get());
+        for (auto& target : targets) {
+            Component* c = target.get();
+            if (!c || !c->typeInfo()) continue;
+            for (const OperationInfo* op : c->typeInfo()->FindOperations(message)) {
+                if (!op->fits(arg)) continue;
+                received = true;
+                if (op->call) {
+                    Runtime::Get().CallGuarded(c, op->name.c_str(), [&] { op->call(*c, arg); });
+                } else if (auto* mb = dynamic_cast<MonoBehaviour*>(c)) {
+                    mb->StartCoroutine(op->routine(*c));
+                }
+                break;  // one operation per component
+            }
+        }
+    }
+    Trace::Event("message", {{"name", std::string(message)}, {"target", name()}, {"received", received}});
+    if (!received && options == SendMessageOptions::RequireReceiver)
+        Debug::LogError("SendMessage " + std::string(message) + " has no receiver! (on '" + name() + "')");
+}
+
+namespace {
+GameObject* FindByPath(std::string_view path) {
+    auto slash = path.find('/');
+    std::string_view head = path.substr(0, slash);
+    for (GameObject* g : Runtime::Get().Objects()) {
+        if (!g->activeInHierarchy() || g->name() != head) continue;
+        if (slash == std::string_view::npos) return g;
+        if (Transform* t = g->transform().Find(path.substr(slash + 1)))
+            if (t->gameObject().activeInHierarchy()) return &t->gameObject();
+    }
+    return nullptr;
+}
+}  // namespace
+
+Ref<GameObject> GameObject::Find(std::string_view name) {
+    if (!name.empty() && name.front() == '/') name.remove_prefix(1);
+    return Ref<GameObject>(FindByPath(name));
+}
+
+Ref<GameObject> GameObject::FindGameObjectWithTag(std::string_view tag) {
+    for (GameObject* g : Runtime::Get().Objects())
+        if (g->activeInHierarchy() && g->tag_ == tag) return Ref<GameObject>(g);
+    return {};
+}
+
+std::vector<Ref<GameObject>> GameObject::FindGameObjectsWithTag(std::string_view tag) {
+    std::vector<Ref<GameObject>> out;
+    for (GameObject* g : Runtime::Get().Objects())
+        if (g->activeInHierarchy() && g->tag_ == tag) out.emplace_back(g);
+    return out;
+}
+
+}  // namespace engine

@@ -1,0 +1,6 @@
+#pragma once
+#include "engine/core/type_registry.h"
+
+namespace engine {
+void RegisterCoreComponents(TypeRegistry& registry);
+}

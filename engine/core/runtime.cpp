@@ -1,0 +1,492 @@
+#include "engine/core/runtime.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "engine/core/debug.h"
+#include "engine/core/random.h"
+#include "engine/core/trace.h"
+#include "engine/core/type_registry.h"
+
+namespace engine {
+
+void ResetAppState();
+void ResetDisplayState();
+
+namespace {
+constexpr double kEpsilon = 1e-6;
+const char* g_callback = "";
+std::vector<std::function<void()>>& ResetHooks() {
+    static auto* hooks = new std::vector<std::function<void()>>();
+    return *hooks;
+}
+}  // namespace
+
+const char* CurrentCallbackName() { return g_callback; }
+
+struct Runtime::CoroutineEntry {
+    MonoBehaviour* owner;
+    std::shared_ptr<LifeToken> ownerToken;
+    Coroutine routine;
+    std::string name;
+    int id;
+    int lastFrame;
+    bool dead = false;
+};
+
+struct Runtime::InvokeEntry {
+    MonoBehaviour* owner;
+    std::shared_ptr<LifeToken> ownerToken;
+    std::string method;
+    double due;
+    double repeat;
+    long long seq;
+    bool dead = false;
+};
+
+Runtime& Runtime::Get() {
+    // Never destroyed: objects may outlive static destruction order at exit.
+    static Runtime* runtime = new Runtime();
+    return *runtime;
+}
+
+void Runtime::AddSystem(EngineSystem* system) {
+    if (std::find(systems_.begin(), systems_.end(), system) == systems_.end()) systems_.push_back(system);
+}
+
+void Runtime::RemoveSystem(EngineSystem* system) {
+    systems_.erase(std::remove(systems_.begin(), systems_.end(), system), systems_.end());
+}
+
+void Runtime::AddResetHook(std::function<void()> hook) { ResetHooks().push_back(std::move(hook)); }
+
+void Runtime::Reset() {
+    coroutines_.clear();
+    invokes_.clear();
+    destroys_.clear();
+    for (auto& g : objects_) {
+        for (auto& c : g->components_) {
+            for (EngineSystem* s : systems_) s->OnComponentDestroyed(c.get());
+            c->MarkDead();
+        }
+        g->MarkDead();
+    }
+    objects_.clear();
+    behaviours_.clear();
+    behavioursDirty_ = false;
+    clock_ = Clock{};
+    pendingScene_ = -1;
+    activeScene_ = Scene{};
+    for (EngineSystem* s : systems_) s->Reset();
+    ResetAppState();
+    ResetDisplayState();
+    Random::InitState(12345u);
+    for (auto& hook : ResetHooks()) hook();
+}
+
+std::vector<GameObject*> Runtime::Objects() const {
+    std::vector<GameObject*> out;
+    out.reserve(objects_.size());
+    for (auto& g : objects_)
+        if (g->alive()) out.push_back(g.get());
+    return out;
+}
+
+void Runtime::RebuildBehaviourList() {
+    behaviours_.clear();
+    for (auto& g : objects_)
+        for (auto& c : g->components_)
+            if (auto* mb = dynamic_cast<MonoBehaviour*>(c.get())) behaviours_.push_back(mb);
+    behavioursDirty_ = false;
+}
+
+std::vector<MonoBehaviour*> Runtime::Behaviours() const {
+    if (behavioursDirty_) const_cast<Runtime*>(this)->RebuildBehaviourList();
+    return behaviours_;
+}
+
+void Runtime::CallGuarded(Component* component, const char* callback, const std::function<void()>& fn) {
+    const char* previous = g_callback;
+    g_callback = callback;
+    try {
+        fn();
+    } catch (const std::exception& e) {
+        std::string where = component ? component->TypeName() + "." + callback + " on '" +
+                                            (component->alive() ? component->gameObject().name() : "?") + "'"
+                                      : std::string(callback);
+        Debug::LogError(std::string(e.what()) + " (in " + where + ")");
+    }
+    g_callback = previous;
+}
+
+void Runtime::ForEachBehaviour(const char* callback, const std::function<void(MonoBehaviour&)>& fn) {
+    for (MonoBehaviour* mb : Behaviours())
+        if (mb->alive() && mb->awoken_ && mb->isActiveAndEnabled()) CallGuarded(mb, callback, [&] { fn(*mb); });
+}
+
+// --- objects entering the world ---
+
+void Runtime::Adopt(std::unique_ptr<GameObject> object) {
+    std::vector<std::unique_ptr<GameObject>> one;
+    one.push_back(std::move(object));
+    AdoptScene(std::move(one));
+}
+
+void Runtime::AdoptScene(std::vector<std::unique_ptr<GameObject>> objects) {
+    std::vector<GameObject*> added;
+    for (auto& g : objects) {
+        g->inWorld_ = true;
+        g->order_ = nextOrder_++;
+        g->UpdateActiveInHierarchy();
+        added.push_back(g.get());
+        objects_.push_back(std::move(g));
+    }
+    behavioursDirty_ = true;
+    for (GameObject* g : added)
+        if (g->alive() && g->activeInHierarchy()) AwakeObject(*g);
+}
+
+void Runtime::AwakeObject(GameObject& object) {
+    std::vector<Ref<Component>> comps;
+    for (auto& c : object.components_) comps.emplace_back(c.get());
+    for (auto& ref : comps) {
+        auto* mb = dynamic_cast<MonoBehaviour*>(ref.get());
+        if (!mb || !object.activeInHierarchy()) continue;
+        if (!mb->awoken_) {
+            mb->awoken_ = true;
+            CallGuarded(mb, "Awake", [&] { mb->Awake(); });
+        }
+        if (ref && mb->enabled() && object.activeInHierarchy()) {
+            if (!mb->started_) mb->startPending_ = true;
+            CallGuarded(mb, "OnEnable", [&] { mb->OnEnable(); });
+        }
+    }
+}
+
+void Runtime::ComponentAdded(GameObject& owner, Component& component) {
+    behavioursDirty_ = true;
+    auto* mb = dynamic_cast<MonoBehaviour*>(&component);
+    if (!mb || !owner.activeInHierarchy()) return;
+    Ref<Component> ref(&component);
+    mb->awoken_ = true;
+    CallGuarded(mb, "Awake", [&] { mb->Awake(); });
+    if (ref && mb->enabled() && owner.activeInHierarchy()) {
+        mb->startPending_ = true;
+        CallGuarded(mb, "OnEnable", [&] { mb->OnEnable(); });
+    }
+}
+
+void Runtime::ActiveChanged(GameObject& object, bool wasActive) {
+    bool now = object.activeInHierarchy();
+    if (now == wasActive) return;
+    if (now) {
+        AwakeObject(object);
+    } else {
+        for (auto& c : object.components_) {
+            auto* mb = dynamic_cast<MonoBehaviour*>(c.get());
+            if (!mb || !mb->alive()) continue;
+            // Deactivating stops the object's coroutines; disabling a component does not.
+            StopCoroutines(*mb, nullptr, 0);
+            if (mb->awoken_ && mb->enabled()) CallGuarded(mb, "OnDisable", [&] { mb->OnDisable(); });
+        }
+    }
+    for (EngineSystem* s : systems_) s->OnActiveChanged(&object);
+}
+
+void Runtime::EnabledChanged(Behaviour& behaviour, bool wasEnabled) {
+    auto* mb = dynamic_cast<MonoBehaviour*>(&behaviour);
+    if (!mb || !mb->gameObject().activeInHierarchy() || !mb->awoken_) return;
+    if (mb->enabled()) {
+        if (!mb->started_) mb->startPending_ = true;
+        CallGuarded(mb, "OnEnable", [&] { mb->OnEnable(); });
+    } else {
+        CallGuarded(mb, "OnDisable", [&] { mb->OnDisable(); });
+    }
+}
+
+void Runtime::MarkPersistent(GameObject* object) {
+    // The whole hierarchy goes with its root.
+    GameObject* root = &object->transform().root()->gameObject();
+    std::function<void(GameObject*)> mark = [&](GameObject* g) {
+        g->persistent_ = true;
+        for (Transform* c : g->transform().children()) mark(&c->gameObject());
+    };
+    mark(root);
+}
+
+// --- destruction ---
+
+void Runtime::ScheduleDestroy(Object* obj, double atGameTime) {
+    destroys_.push_back(PendingDestroy{obj->lifeToken(), obj, atGameTime});
+}
+
+void Runtime::ReleaseComponent(GameObject& owner, Component* component) {
+    if (auto* mb = dynamic_cast<MonoBehaviour*>(component)) {
+        StopCoroutines(*mb, nullptr, 0);
+        CancelInvokes(*mb, nullptr);
+    }
+    for (EngineSystem* s : systems_) s->OnComponentDestroyed(component);
+    component->MarkDead();
+    behavioursDirty_ = true;
+}
+
+void Runtime::DestroyObjectTree(GameObject* root) {
+    std::vector<GameObject*> tree;
+    std::function<void(GameObject*)> collect = [&](GameObject* g) {
+        tree.push_back(g);
+        for (Transform* c : g->transform().children()) collect(&c->gameObject());
+    };
+    collect(root);
+    for (GameObject* g : tree) {
+        if (!g->activeInHierarchy()) continue;
+        for (auto& c : g->components_)
+            if (auto* mb = dynamic_cast<MonoBehaviour*>(c.get()))
+                if (mb->alive() && mb->awoken_ && mb->enabled())
+                    CallGuarded(mb, "OnDisable", [&] { mb->OnDisable(); });
+    }
+    for (GameObject* g : tree)
+        for (auto& c : g->components_)
+            if (auto* mb = dynamic_cast<MonoBehaviour*>(c.get()))
+                if (mb->alive() && mb->awoken_) CallGuarded(mb, "OnDestroy", [&] { mb->OnDestroy(); });
+    for (GameObject* g : tree) {
+        for (auto& c : g->components_)
+            if (c->alive()) ReleaseComponent(*g, c.get());
+        g->MarkDead();
+    }
+    if (Transform* p = root->transform().parent()) {
+        auto& siblings = p->children_;
+        siblings.erase(std::remove(siblings.begin(), siblings.end(), &root->transform()), siblings.end());
+        root->transform().parent_ = nullptr;
+    }
+    objects_.erase(std::remove_if(objects_.begin(), objects_.end(), [](auto& g) { return !g->alive(); }),
+                   objects_.end());
+}
+
+void Runtime::DestroyNow(Object* obj) {
+    if (auto* g = dynamic_cast<GameObject*>(obj)) {
+        if (g->inWorld()) DestroyObjectTree(g);
+        else g->MarkDead();
+        return;
+    }
+    auto* c = dynamic_cast<Component*>(obj);
+    if (!c) {
+        obj->MarkDead();  // assets: unusable from now on
+        return;
+    }
+    if (dynamic_cast<Transform*>(c)) {
+        Debug::LogError("Destroying the Transform of '" + c->gameObject().name() + "' is not allowed");
+        return;
+    }
+    GameObject& owner = c->gameObject();
+    if (auto* mb = dynamic_cast<MonoBehaviour*>(c)) {
+        if (mb->awoken_ && mb->enabled() && owner.activeInHierarchy())
+            CallGuarded(mb, "OnDisable", [&] { mb->OnDisable(); });
+        if (mb->awoken_) CallGuarded(mb, "OnDestroy", [&] { mb->OnDestroy(); });
+    }
+    ReleaseComponent(owner, c);
+    auto& comps = owner.components_;
+    comps.erase(std::remove_if(comps.begin(), comps.end(), [&](auto& p) { return p.get() == c; }), comps.end());
+}
+
+void Runtime::RunDestroys() {
+    for (int guard = 0; guard < 16 && !destroys_.empty(); ++guard) {
+        std::vector<PendingDestroy> due, later;
+        for (auto& d : destroys_) {
+            if (!d.token->alive) continue;
+            (clock_.time + kEpsilon >= d.at ? due : later).push_back(d);
+        }
+        destroys_ = std::move(later);
+        if (due.empty()) break;
+        for (auto& d : due)
+            if (d.token->alive) DestroyNow(d.obj);
+    }
+    coroutines_.erase(std::remove_if(coroutines_.begin(), coroutines_.end(), [](auto& e) { return e->dead; }),
+                      coroutines_.end());
+    invokes_.erase(std::remove_if(invokes_.begin(), invokes_.end(), [](auto& e) { return e->dead; }),
+                   invokes_.end());
+}
+
+// --- scenes ---
+
+void Runtime::RequestLoad(int buildIndex, int framesAhead) {
+    int count = sceneSource_ ? sceneSource_->Count() : 0;
+    if (buildIndex < 0 || buildIndex >= count) {
+        Debug::LogError("Scene with build index " + std::to_string(buildIndex) +
+                        " couldn't be loaded because it is not in the build list (" + std::to_string(count) +
+                        " scenes)");
+        return;
+    }
+    pendingScene_ = buildIndex;
+    pendingFrame_ = clock_.frameCount + framesAhead;
+    Trace::Event("scene_request", {{"index", buildIndex}, {"async", framesAhead > 1}});
+}
+
+bool Runtime::LoadSceneNow(int buildIndex) {
+    int count = sceneSource_ ? sceneSource_->Count() : 0;
+    if (buildIndex < 0 || buildIndex >= count) {
+        Debug::LogError("Scene with build index " + std::to_string(buildIndex) + " is not in the build list");
+        return false;
+    }
+    std::vector<std::unique_ptr<GameObject>> built;
+    std::string error;
+    if (!sceneSource_->Build(buildIndex, built, error)) {
+        Debug::LogError(error);
+        return false;
+    }
+    // Everything that does not persist goes with the old scene.
+    std::vector<GameObject*> roots;
+    for (auto& g : objects_)
+        if (g->alive() && !g->persistent_ && !g->transform().parent()) roots.push_back(g.get());
+    for (GameObject* g : roots)
+        if (g->alive()) DestroyObjectTree(g);
+    activeScene_ = Scene{buildIndex, sceneSource_->Name(buildIndex), ""};
+    clock_.timeSinceLevelLoad = 0;
+    Trace::Event("scene", {{"index", buildIndex}, {"name", activeScene_.name}});
+    AdoptScene(std::move(built));
+    return true;
+}
+
+void Runtime::SwitchScene(int buildIndex) { LoadSceneNow(buildIndex); }
+
+// --- invokes and coroutines ---
+
+void Runtime::AddInvoke(MonoBehaviour& owner, std::string method, double delay, double repeat) {
+    bool found = false;
+    if (owner.typeInfo())
+        for (const OperationInfo* op : owner.typeInfo()->FindOperations(method))
+            if (op->call && !op->takesArgument) found = true;
+    if (!found) {
+        Debug::LogError("Trying to Invoke method: " + owner.TypeName() + "." + method + " couldn't be called.");
+        return;
+    }
+    invokes_.push_back(std::make_unique<InvokeEntry>(InvokeEntry{
+        &owner, owner.lifeToken(), std::move(method), clock_.time + std::max(0.0, delay), repeat, nextSeq_++}));
+}
+
+void Runtime::CancelInvokes(MonoBehaviour& owner, const std::string* method) {
+    for (auto& e : invokes_)
+        if (e->owner == &owner && (!method || e->method == *method)) e->dead = true;
+}
+
+bool Runtime::IsInvoking(const MonoBehaviour& owner, const std::string& method) const {
+    for (auto& e : invokes_)
+        if (!e->dead && e->owner == &owner && e->method == method) return true;
+    return false;
+}
+
+void Runtime::RunInvokes() {
+    std::vector<InvokeEntry*> due;
+    for (auto& e : invokes_)
+        if (!e->dead && e->ownerToken->alive && clock_.time + kEpsilon >= e->due) due.push_back(e.get());
+    std::stable_sort(due.begin(), due.end(), [](auto* a, auto* b) { return a->due < b->due; });
+    for (InvokeEntry* e : due) {
+        if (e->dead || !e->ownerToken->alive) continue;
+        if (e->repeat > 0) e->due += e->repeat;
+        else e->dead = true;
+        MonoBehaviour* owner = e->owner;
+        for (const OperationInfo* op : owner->typeInfo()->FindOperations(e->method))
+            if (op->call && !op->takesArgument) {
+                CallGuarded(owner, e->method.c_str(), [&] { op->call(*owner, MessageArg{}); });
+                break;
+            }
+    }
+}
+
+CoroutineHandle Runtime::StartCoroutine(MonoBehaviour& owner, Coroutine routine, std::string name) {
+    if (!routine.valid()) return {};
+    if (!owner.gameObject().activeInHierarchy()) {
+        Debug::LogError("Coroutine couldn't be started because the game object '" + owner.gameObject().name() +
+                        "' is inactive!");
+        return {};
+    }
+    int id = nextCoroutineId_++;
+    coroutines_.push_back(std::make_unique<CoroutineEntry>(
+        CoroutineEntry{&owner, owner.lifeToken(), std::move(routine), std::move(name), id, clock_.frameCount}));
+    CoroutineEntry* entry = coroutines_.back().get();
+    bool finished = true;
+    CallGuarded(&owner, entry->name.empty() ? "coroutine" : entry->name.c_str(),
+                [&] { finished = entry->routine.Resume(true); });
+    // The entry may have been stopped by its own first step.
+    for (auto& e : coroutines_)
+        if (e->id == id && finished) e->dead = true;
+    return CoroutineHandle{id};
+}
+
+void Runtime::StopCoroutines(MonoBehaviour& owner, const std::string* name, int id) {
+    for (auto& e : coroutines_)
+        if (e->owner == &owner && (!name || e->name == *name) && (id == 0 || e->id == id)) e->dead = true;
+}
+
+void Runtime::RunCoroutines() {
+    // New routines started during this pass are appended and wait for the next frame.
+    size_t count = coroutines_.size();
+    for (size_t i = 0; i < count && i < coroutines_.size(); ++i) {
+        CoroutineEntry* e = coroutines_[i].get();
+        if (e->dead || !e->ownerToken->alive || e->lastFrame >= clock_.frameCount) continue;
+        bool finished = true;
+        bool stepped = false;
+        CallGuarded(e->owner, e->name.empty() ? "coroutine" : e->name.c_str(), [&] {
+            finished = false;
+            finished = e->routine.Resume(false);
+            stepped = true;
+        });
+        e = coroutines_[i].get();
+        if (stepped) e->lastFrame = clock_.frameCount;
+        if (finished) e->dead = true;
+    }
+}
+
+// --- the frame ---
+
+void Runtime::SetTimeScale(float scale) {
+    if (scale < 0) scale = 0;
+    if (scale == clock_.timeScale) return;
+    clock_.timeScale = scale;
+    Trace::Event("timescale", {{"value", scale}});
+}
+
+void Runtime::RunStarts() {
+    for (MonoBehaviour* mb : Behaviours()) {
+        if (!mb->alive() || !mb->startPending_ || !mb->isActiveAndEnabled()) continue;
+        mb->startPending_ = false;
+        mb->started_ = true;
+        CallGuarded(mb, "Start", [&] { mb->Start(); });
+    }
+}
+
+void Runtime::Step(double realDeltaTime) {
+    if (realDeltaTime <= 0) realDeltaTime = 1.0 / 60.0;  // the first frame's step is never 0
+    if (pendingScene_ >= 0 && clock_.frameCount + 1 >= pendingFrame_) {
+        int index = pendingScene_;
+        pendingScene_ = -1;
+        SwitchScene(index);
+    }
+    clock_.frameCount++;
+    clock_.unscaledDeltaTime = static_cast<float>(realDeltaTime);
+    double scaled = realDeltaTime * clock_.timeScale;
+    clock_.deltaTime = static_cast<float>(scaled);
+    clock_.time += scaled;
+    clock_.timeSinceLevelLoad += scaled;
+    clock_.unscaledTime += realDeltaTime;
+    clock_.realtime += realDeltaTime;
+
+    auto systems = systems_;
+    for (EngineSystem* s : systems) s->PollInput(clock_.realtime);
+    for (EngineSystem* s : systems) s->StepPhysics();
+    RunStarts();
+    for (MonoBehaviour* mb : Behaviours())
+        if (mb->alive() && mb->started_ && mb->isActiveAndEnabled()) CallGuarded(mb, "Update", [&] { mb->Update(); });
+    RunInvokes();
+    RunCoroutines();
+    for (MonoBehaviour* mb : Behaviours())
+        if (mb->alive() && mb->started_ && mb->isActiveAndEnabled())
+            CallGuarded(mb, "LateUpdate", [&] { mb->LateUpdate(); });
+    for (EngineSystem* s : systems) s->Render();
+    RunDestroys();
+}
+
+void Runtime::RunFrames(int frames, double realDeltaTime) {
+    for (int i = 0; i < frames; ++i) Step(realDeltaTime);
+}
+
+}  // namespace engine

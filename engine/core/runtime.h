@@ -1,0 +1,143 @@
+#pragma once
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/coroutine.h"
+#include "engine/core/game_object.h"
+#include "engine/core/mono_behaviour.h"
+#include "engine/core/scene_manager.h"
+
+namespace engine {
+
+// An engine service that takes part in the frame (input, physics, rendering...).
+class EngineSystem {
+public:
+    virtual ~EngineSystem() = default;
+    virtual void PollInput(double realTime) {}
+    virtual void StepPhysics() {}
+    virtual void Render() {}
+    // Called before a component's memory is released (also at scene switches).
+    virtual void OnComponentDestroyed(Component* component) {}
+    virtual void OnActiveChanged(GameObject* object) {}
+    // A fresh run: forget everything.
+    virtual void Reset() {}
+};
+
+// Where scenes come from: the build list.
+class SceneSource {
+public:
+    virtual ~SceneSource() = default;
+    virtual int Count() const = 0;
+    virtual std::string Name(int buildIndex) const = 0;
+    // Builds every object of the scene without running any callback; false and a
+    // message if the scene cannot be loaded (then nothing was built).
+    virtual bool Build(int buildIndex, std::vector<std::unique_ptr<GameObject>>& out, std::string& error) = 0;
+};
+
+// The frame loop and the world. Frame order, in one place:
+//   1 a pending scene switch completes
+//   2 time advances
+//   3 input is polled
+//   4 physics steps (triggers, rigid bodies)
+//   5 Start for components enabled since the last frame
+//   6 Update
+//   7 due Invokes, in due order
+//   8 coroutines, in start order
+//   9 LateUpdate
+//  10 rendering and OnGUI
+//  11 deferred destroys
+class Runtime {
+public:
+    static Runtime& Get();
+
+    void AddSystem(EngineSystem* system);
+    void RemoveSystem(EngineSystem* system);
+    void SetSceneSource(SceneSource* source) { sceneSource_ = source; }
+    SceneSource* sceneSource() const { return sceneSource_; }
+
+    // A fresh run: destroys every object, resets the clock, class-wide state and systems.
+    void Reset();
+    // Class-wide state of game classes registers how to forget itself.
+    static void AddResetHook(std::function<void()> hook);
+
+    // Loads a scene at once (start-up and tests); false with a logged error on failure.
+    bool LoadSceneNow(int buildIndex);
+    void Step(double realDeltaTime);
+    void RunFrames(int frames, double realDeltaTime = 1.0 / 60.0);
+
+    // Objects in scene order (persistent ones included).
+    std::vector<GameObject*> Objects() const;
+    std::vector<MonoBehaviour*> Behaviours() const;  // in call order
+    const Scene& activeScene() const { return activeScene_; }
+    int pendingScene() const { return pendingScene_; }
+
+    // --- used by the engine's classes ---
+    void RequestLoad(int buildIndex, int framesAhead);
+    void Adopt(std::unique_ptr<GameObject> object);  // into the world, callbacks as the engine
+    void AdoptScene(std::vector<std::unique_ptr<GameObject>> objects);
+    void ComponentAdded(GameObject& owner, Component& component);
+    void ActiveChanged(GameObject& object, bool wasActive);
+    void EnabledChanged(Behaviour& behaviour, bool wasEnabled);
+    void ScheduleDestroy(Object* obj, double atGameTime);
+    void MarkPersistent(GameObject* object);
+    void CallGuarded(Component* component, const char* callback, const std::function<void()>& fn);
+    void ForEachBehaviour(const char* callback, const std::function<void(MonoBehaviour&)>& fn);
+
+    CoroutineHandle StartCoroutine(MonoBehaviour& owner, Coroutine routine, std::string name);
+    void StopCoroutines(MonoBehaviour& owner, const std::string* name, int id);
+    void AddInvoke(MonoBehaviour& owner, std::string method, double delay, double repeat);
+    void CancelInvokes(MonoBehaviour& owner, const std::string* method);
+    bool IsInvoking(const MonoBehaviour& owner, const std::string& method) const;
+
+    // Clock.
+    struct Clock {
+        double time = 0, unscaledTime = 0, realtime = 0, timeSinceLevelLoad = 0;
+        float deltaTime = 0, unscaledDeltaTime = 0, timeScale = 1;
+        int frameCount = 0;
+    };
+    Clock& clock() { return clock_; }
+    void SetTimeScale(float scale);
+
+private:
+    Runtime() = default;
+    struct CoroutineEntry;
+    struct InvokeEntry;
+    void DestroyNow(Object* obj);
+    void DestroyObjectTree(GameObject* object);
+    void ReleaseComponent(GameObject& owner, Component* component);
+    void AwakeObject(GameObject& object);
+    void RunStarts();
+    void RunInvokes();
+    void RunCoroutines();
+    void RunDestroys();
+    void SwitchScene(int buildIndex);
+    void RebuildBehaviourList();
+
+    std::vector<std::unique_ptr<GameObject>> objects_;
+    std::vector<MonoBehaviour*> behaviours_;
+    bool behavioursDirty_ = false;
+    std::vector<EngineSystem*> systems_;
+    SceneSource* sceneSource_ = nullptr;
+    Scene activeScene_;
+    int pendingScene_ = -1;
+    int pendingFrame_ = 0;
+    Clock clock_;
+    long long nextOrder_ = 1;
+    std::vector<std::unique_ptr<CoroutineEntry>> coroutines_;
+    std::vector<std::unique_ptr<InvokeEntry>> invokes_;
+    long long nextSeq_ = 1;
+    int nextCoroutineId_ = 1;
+    struct PendingDestroy {
+        std::shared_ptr<LifeToken> token;
+        Object* obj;
+        double at;
+    };
+    std::vector<PendingDestroy> destroys_;
+};
+
+// Current callback context, for the error boundary's message.
+const char* CurrentCallbackName();
+
+}  // namespace engine

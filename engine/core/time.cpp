@@ -1,0 +1,22 @@
+#include "engine/core/time.h"
+
+#include "engine/core/runtime.h"
+
+namespace engine {
+namespace {
+Runtime::Clock& C() { return Runtime::Get().clock(); }
+}
+
+float Time::deltaTime() { return C().deltaTime; }
+float Time::unscaledDeltaTime() { return C().unscaledDeltaTime; }
+float Time::time() { return static_cast<float>(C().time); }
+float Time::unscaledTime() { return static_cast<float>(C().unscaledTime); }
+float Time::timeSinceLevelLoad() { return static_cast<float>(C().timeSinceLevelLoad); }
+float Time::realtimeSinceStartup() { return static_cast<float>(C().realtime); }
+float Time::timeScale() { return C().timeScale; }
+void Time::setTimeScale(float scale) { Runtime::Get().SetTimeScale(scale); }
+int Time::frameCount() { return C().frameCount; }
+double Time::timeAsDouble() { return C().time; }
+double Time::realtimeAsDouble() { return C().realtime; }
+
+}  // namespace engine

@@ -1,0 +1,24 @@
+#pragma once
+
+namespace engine {
+
+// The engine clock. Real time advances by the frame's real step; game time by
+// the step times the time scale.
+class Time {
+public:
+    static float deltaTime();
+    static float unscaledDeltaTime();
+    static float time();
+    static float unscaledTime();
+    static float timeSinceLevelLoad();
+    static float realtimeSinceStartup();
+    static float timeScale();
+    static void setTimeScale(float scale);
+    static int frameCount();
+
+    // Full-precision clocks, for the engine's own waits.
+    static double timeAsDouble();
+    static double realtimeAsDouble();
+};
+
+}  // namespace engine

@@ -1,0 +1,149 @@
+#include "engine/data/asset_database.h"
+
+#include <fstream>
+#include <sstream>
+
+#include "engine/data/scene_loader.h"
+
+namespace engine {
+namespace {
+std::map<std::string, AssetDatabase::Factory>& Kinds() {
+    static auto* kinds = new std::map<std::string, AssetDatabase::Factory>();
+    return *kinds;
+}
+
+class DefinitionResolver : public AssetResolver {
+public:
+    DefinitionResolver(AssetDatabase& db, const Json& defs, std::map<std::string, std::unique_ptr<Asset>>& built)
+        : db_(db), defs_(defs), built_(built) {}
+
+    Asset* Resolve(const std::string& name) override {
+        if (auto it = built_.find(name); it != built_.end()) return it->second.get();
+        if (!defs_.contains(name)) {
+            if (Asset* existing = db_.Find(name)) return existing;
+            throw FieldError("unknown asset '" + name + "'");
+        }
+        if (!visiting_.insert(name).second) throw FieldError("asset '" + name + "' refers to itself");
+        const Json& def = defs_[name];
+        try {
+            if (!def.is_object() || !def.contains("type") || !def["type"].is_string())
+                throw FieldError("expected an object with a \"type\"");
+            std::string kind = def["type"].get<std::string>();
+            auto k = Kinds().find(kind);
+            if (k == Kinds().end()) throw FieldError("unknown asset type '" + kind + "'");
+            auto asset = k->second(name, def, *this);
+            asset->setName(name);
+            Asset* raw = asset.get();
+            built_[name] = std::move(asset);
+            visiting_.erase(name);
+            return raw;
+        } catch (const FieldError& e) {
+            if (std::string(e.what()).rfind("asset '", 0) == 0) throw;
+            throw FieldError("asset '" + name + "': " + e.what());
+        }
+    }
+
+private:
+    AssetDatabase& db_;
+    const Json& defs_;
+    std::map<std::string, std::unique_ptr<Asset>>& built_;
+    std::set<std::string> visiting_;
+};
+}  // namespace
+
+AssetDatabase& AssetDatabase::Instance() {
+    static auto* db = new AssetDatabase();
+    return *db;
+}
+
+void AssetDatabase::RegisterKind(const std::string& kind, Factory factory) { Kinds()[kind] = std::move(factory); }
+bool AssetDatabase::HasKind(const std::string& kind) { return Kinds().count(kind) > 0; }
+
+bool AssetDatabase::LoadFile(const std::string& path, std::string& error) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        error = path + ": cannot open the asset file";
+        return false;
+    }
+    std::stringstream ss;
+    ss << in.rdbuf();
+    Json root = Json::parse(ss.str(), nullptr, false);
+    if (root.is_discarded()) {
+        error = path + ": not valid JSON";
+        return false;
+    }
+    return LoadJson(root, path, error);
+}
+
+bool AssetDatabase::LoadJson(const Json& root, const std::string& fileName, std::string& error) {
+    const Json* defs = &root;
+    if (root.is_object() && root.contains("assets")) defs = &root["assets"];
+    if (!defs->is_object()) {
+        error = fileName + ": expected {\"assets\": {name: definition}}";
+        return false;
+    }
+    std::map<std::string, std::unique_ptr<Asset>> built;
+    DefinitionResolver resolver(*this, *defs, built);
+    try {
+        for (auto& [name, def] : defs->items()) resolver.Resolve(name);
+    } catch (const FieldError& e) {
+        error = fileName + ": " + e.what();
+        return false;
+    }
+    for (auto& [name, asset] : built) assets_[name] = std::move(asset);
+    return true;
+}
+
+Asset* AssetDatabase::Find(const std::string& name) const {
+    auto it = assets_.find(name);
+    return it == assets_.end() ? nullptr : it->second.get();
+}
+
+Asset* AssetDatabase::Add(const std::string& name, std::unique_ptr<Asset> asset) {
+    asset->setName(name);
+    Asset* raw = asset.get();
+    assets_[name] = std::move(asset);
+    return raw;
+}
+
+std::vector<std::string> AssetDatabase::Names() const {
+    std::vector<std::string> out;
+    for (auto& [name, a] : assets_) out.push_back(name);
+    return out;
+}
+
+GameObject* AssetDatabase::Prefab(const std::string& name, std::string& error) {
+    if (auto it = prefabs_.find(name); it != prefabs_.end()) return it->second.front().get();
+    if (name.empty() || name.find('/') != std::string::npos || name.find("..") != std::string::npos) {
+        error = "bad prefab name '" + name + "'";
+        return nullptr;
+    }
+    if (!loadingPrefabs_.insert(name).second) {
+        error = "prefab '" + name + "' contains itself";
+        return nullptr;
+    }
+    std::vector<std::unique_ptr<GameObject>> objects;
+    std::string path = prefabDir_ + "/" + name + ".json";
+    bool ok = SceneLoader::LoadFile(path, objects, error);
+    loadingPrefabs_.erase(name);
+    if (!ok) return nullptr;
+    if (objects.empty()) {
+        error = path + ": a prefab needs at least one object";
+        return nullptr;
+    }
+    return AddPrefab(name, std::move(objects));
+}
+
+GameObject* AssetDatabase::AddPrefab(const std::string& name, std::vector<std::unique_ptr<GameObject>> objects) {
+    for (auto& g : objects) g->prefabName_ = name;
+    GameObject* root = objects.front().get();
+    prefabs_[name] = std::move(objects);
+    return root;
+}
+
+void AssetDatabase::Clear() {
+    assets_.clear();
+    prefabs_.clear();
+}
+
+}  // namespace engine

@@ -1,0 +1,321 @@
+#include "engine/data/scene_loader.h"
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <set>
+#include <sstream>
+
+#include "engine/core/tag_manager.h"
+#include "engine/data/asset_database.h"
+
+namespace engine {
+namespace {
+
+std::optional<std::string> ReadText(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
+
+// A scene-file problem; `where` is filled in as the error travels up.
+struct LoadError {
+    std::string objectId, component, field, what;
+};
+
+std::string Describe(const std::string& file, const LoadError& e) {
+    std::string out = file + ":";
+    if (!e.objectId.empty()) out += " object '" + e.objectId + "'";
+    if (!e.component.empty()) out += ", component '" + e.component + "'";
+    if (!e.field.empty()) out += ", field '" + e.field + "'";
+    return out + ": " + e.what;
+}
+
+class FileReader : public FieldReader {
+public:
+    explicit FileReader(const std::map<std::string, GameObject*>& ids) : ids_(ids) {}
+
+    Object* ReadRef(const Json& value, const RefTarget& target) override {
+        if (value.is_null()) return nullptr;
+        if (target.kind == RefTarget::Kind::Asset) {
+            if (!value.is_string()) throw FieldError("expected an asset name");
+            Asset* a = AssetDatabase::Instance().Find(value.get<std::string>());
+            if (!a) throw FieldError("unknown asset '" + value.get<std::string>() + "'");
+            if (!target.accepts(a)) throw FieldError("asset '" + value.get<std::string>() + "' is a " +
+                                                     std::string(a->AssetKind()) + ", not what this field holds");
+            return a;
+        }
+        if (!value.is_object()) throw FieldError("expected {\"ref\": id}");
+        if (value.contains("prefab")) {
+            if (target.kind != RefTarget::Kind::GameObject || !value["prefab"].is_string())
+                throw FieldError("a prefab fits only an object field, as {\"prefab\": name}");
+            std::string error;
+            GameObject* p = AssetDatabase::Instance().Prefab(value["prefab"].get<std::string>(), error);
+            if (!p) throw FieldError(error);
+            return p;
+        }
+        if (!value.contains("ref") || !value["ref"].is_string()) throw FieldError("expected {\"ref\": id}");
+        std::string id = value["ref"].get<std::string>();
+        auto it = ids_.find(id);
+        if (it == ids_.end()) throw FieldError("no object with id '" + id + "' in this file");
+        GameObject* obj = it->second;
+        switch (target.kind) {
+            case RefTarget::Kind::GameObject: return obj;
+            case RefTarget::Kind::Transform: return &obj->transform();
+            default: break;
+        }
+        if (value.contains("component")) {
+            if (!value["component"].is_string()) throw FieldError("\"component\" must be a type name");
+            std::string type = value["component"].get<std::string>();
+            const TypeInfo* info = TypeRegistry::Instance().Find(type);
+            if (!info) throw FieldError("unknown component type '" + type + "'");
+            for (auto& c : obj->components())
+                if (info->isInstance(c.get())) {
+                    if (!target.accepts(c.get()))
+                        throw FieldError(type + " does not fit a " + target.typeName + " field");
+                    return c.get();
+                }
+            throw FieldError("object '" + id + "' has no " + type);
+        }
+        Object* picked = target.pick(*obj);
+        if (!picked) throw FieldError("object '" + id + "' has no " + target.typeName);
+        return picked;
+    }
+
+private:
+    const std::map<std::string, GameObject*>& ids_;
+};
+
+const std::set<std::string> kObjectKeys = {"id",       "name",  "tag",     "active", "parent",
+                                           "position", "rotation", "scale", "persist", "components"};
+
+Vector3 ReadVector(const Json& j, const char* key) {
+    Vector3 v;
+    try {
+        float f[3];
+        ReadNumbers(j, f, 3, 3, "[x, y, z]");
+        v = Vector3(f[0], f[1], f[2]);
+    } catch (const FieldError& e) {
+        throw LoadError{"", "", key, e.what()};
+    }
+    return v;
+}
+
+}  // namespace
+
+bool SceneLoader::LoadFile(const std::string& path, std::vector<std::unique_ptr<GameObject>>& out,
+                           std::string& error) {
+    auto text = ReadText(path);
+    if (!text) {
+        error = path + ": cannot open the scene file";
+        return false;
+    }
+    return LoadText(*text, path, out, error);
+}
+
+bool SceneLoader::LoadText(const std::string& text, const std::string& fileName,
+                           std::vector<std::unique_ptr<GameObject>>& out, std::string& error) {
+    Json root;
+    try {
+        root = Json::parse(text);
+    } catch (const Json::parse_error& e) {
+        error = fileName + ": not valid JSON (" + e.what() + ")";
+        return false;
+    }
+    return LoadJson(root, fileName, out, error);
+}
+
+bool SceneLoader::LoadJson(const Json& root, const std::string& fileName,
+                           std::vector<std::unique_ptr<GameObject>>& out, std::string& error) {
+    const Json* list = &root;
+    if (root.is_object()) {
+        for (auto& [key, v] : root.items())
+            if (key != "objects" && key != "name") {
+                error = fileName + ": unknown scene key '" + key + "'";
+                return false;
+            }
+        if (!root.contains("objects")) {
+            error = fileName + ": expected {\"objects\": [...]}";
+            return false;
+        }
+        list = &root["objects"];
+    }
+    if (!list->is_array()) {
+        error = fileName + ": the objects must be a list";
+        return false;
+    }
+
+    std::vector<std::unique_ptr<GameObject>> built;
+    std::map<std::string, GameObject*> ids;
+    std::vector<std::vector<std::pair<Component*, const Json*>>> comps(list->size());
+    std::string currentId;
+    try {
+        // Objects and their components first, so that references can point anywhere in the file.
+        for (size_t i = 0; i < list->size(); ++i) {
+            const Json& o = (*list)[i];
+            currentId = "#" + std::to_string(i);
+            if (!o.is_object()) throw LoadError{currentId, "", "", "expected an object"};
+            if (!o.contains("id") || !o["id"].is_string() || o["id"].get<std::string>().empty())
+                throw LoadError{currentId, "", "id", "every object needs a string id"};
+            currentId = o["id"].get<std::string>();
+            if (ids.count(currentId)) throw LoadError{currentId, "", "id", "the id is used twice"};
+            for (auto& [key, v] : o.items())
+                if (!kObjectKeys.count(key)) throw LoadError{currentId, "", key, "unknown object key"};
+            auto g = std::make_unique<GameObject>(currentId);
+            g->setFileId(currentId);
+            if (o.contains("name")) {
+                if (!o["name"].is_string()) throw LoadError{currentId, "", "name", "expected a string"};
+                g->setName(o["name"].get<std::string>());
+            }
+            if (o.contains("tag")) {
+                if (!o["tag"].is_string()) throw LoadError{currentId, "", "tag", "expected a string"};
+                std::string tag = o["tag"].get<std::string>();
+                if (!TagManager::IsDefined(tag)) throw LoadError{currentId, "", "tag", "tag '" + tag + "' is not defined"};
+                g->setTag(tag);
+            }
+            if (o.contains("active")) {
+                if (!o["active"].is_boolean()) throw LoadError{currentId, "", "active", "expected true or false"};
+                g->activeSelf_ = o["active"].get<bool>();
+            }
+            if (o.contains("persist")) {
+                if (!o["persist"].is_boolean()) throw LoadError{currentId, "", "persist", "expected true or false"};
+                g->persistent_ = o["persist"].get<bool>();
+            }
+            try {
+                if (o.contains("position")) g->transform().setLocalPosition(ReadVector(o["position"], "position"));
+                if (o.contains("rotation"))
+                    g->transform().setLocalRotation(Quaternion::Euler(ReadVector(o["rotation"], "rotation")));
+                if (o.contains("scale")) g->transform().setLocalScale(ReadVector(o["scale"], "scale"));
+            } catch (LoadError& e) {
+                e.objectId = currentId;
+                throw;
+            }
+            if (o.contains("components")) {
+                if (!o["components"].is_array()) throw LoadError{currentId, "", "components", "expected a list"};
+                for (const Json& c : o["components"]) {
+                    if (!c.is_object() || !c.contains("type") || !c["type"].is_string())
+                        throw LoadError{currentId, "", "components", "each component needs a \"type\""};
+                    std::string type = c["type"].get<std::string>();
+                    const TypeInfo* info = TypeRegistry::Instance().Find(type);
+                    if (!info) throw LoadError{currentId, type, "", "unknown component type"};
+                    if (type == "Transform") throw LoadError{currentId, type, "", "every object has its Transform"};
+                    if (!info->factory) throw LoadError{currentId, type, "", "this type cannot be placed"};
+                    Ref<Component> added = g->AddComponent(info->factory());
+                    comps[i].emplace_back(added.get(), &c);
+                }
+            }
+            ids[currentId] = g.get();
+            built.push_back(std::move(g));
+        }
+        for (size_t i = 0; i < list->size(); ++i) {
+            const Json& o = (*list)[i];
+            if (!o.contains("parent")) continue;
+            std::string id = o["id"].get<std::string>();
+            if (!o["parent"].is_string() || !ids.count(o["parent"].get<std::string>()))
+                throw LoadError{id, "", "parent", "expected the id of an object in this file"};
+            GameObject* parent = ids[o["parent"].get<std::string>()];
+            if (parent->transform().IsChildOf(&built[i]->transform()))
+                throw LoadError{id, "", "parent", "the parents make a cycle"};
+            built[i]->transform().SetParent(&parent->transform(), false);
+        }
+        FileReader reader(ids);
+        for (size_t i = 0; i < list->size(); ++i) {
+            std::string id = built[i]->fileId();
+            for (auto& [component, json] : comps[i]) {
+                const TypeInfo* info = component->typeInfo();
+                for (auto& [key, value] : json->items()) {
+                    if (key == "type") continue;
+                    if (key == "enabled") {
+                        auto* b = dynamic_cast<Behaviour*>(component);
+                        if (!b) throw LoadError{id, info->name, key, "this component cannot be disabled"};
+                        if (!value.is_boolean()) throw LoadError{id, info->name, key, "expected true or false"};
+                        b->setEnabled(value.get<bool>());
+                        continue;
+                    }
+                    const FieldInfo* field = info->FindField(key);
+                    if (!field) throw LoadError{id, info->name, key, "unknown field"};
+                    try {
+                        field->read(*component, value, reader);
+                    } catch (const FieldError& e) {
+                        throw LoadError{id, info->name, key, e.what()};
+                    } catch (const Json::exception& e) {
+                        throw LoadError{id, info->name, key, e.what()};
+                    }
+                }
+            }
+        }
+    } catch (const LoadError& e) {
+        error = Describe(fileName, e);
+        return false;
+    }
+    // Children follow their parents, so that a tree's order matches the file.
+    for (auto& g : built) out.push_back(std::move(g));
+    return true;
+}
+
+bool SceneLoader::Spawn(const std::string& text, std::string& error) {
+    std::vector<std::unique_ptr<GameObject>> objects;
+    if (!LoadText(text, "<inline scene>", objects, error)) return false;
+    Runtime::Get().AdoptScene(std::move(objects));
+    return true;
+}
+
+Json SceneFileWriter::WriteRef(const Object* target) {
+    if (!target || !target->alive()) return nullptr;
+    if (auto* a = dynamic_cast<const Asset*>(target)) return a->name();
+    if (auto* g = dynamic_cast<const GameObject*>(target)) {
+        if (!g->prefabName().empty() && !g->inWorld()) return Json{{"prefab", g->prefabName()}};
+        return Json{{"ref", g->fileId()}};
+    }
+    if (auto* c = dynamic_cast<const Component*>(target)) {
+        Json j = {{"ref", c->gameObject().fileId()}};
+        if (!dynamic_cast<const Transform*>(c)) j["component"] = c->TypeName();
+        return j;
+    }
+    return nullptr;
+}
+
+bool BuildList::Load(const std::string& buildFile, std::string& error) {
+    auto text = ReadText(buildFile);
+    if (!text) {
+        error = buildFile + ": cannot open the build list";
+        return false;
+    }
+    Json root = Json::parse(*text, nullptr, false);
+    if (root.is_discarded() || !root.is_object() || !root.contains("scenes") || !root["scenes"].is_array()) {
+        error = buildFile + ": expected {\"scenes\": [file, ...]}";
+        return false;
+    }
+    std::filesystem::path dir = std::filesystem::path(buildFile).parent_path();
+    paths_.clear();
+    for (size_t i = 0; i < root["scenes"].size(); ++i) {
+        const Json& s = root["scenes"][i];
+        if (!s.is_string()) {
+            error = buildFile + ": scene " + std::to_string(i) + " must be a file name";
+            return false;
+        }
+        paths_.push_back((dir / s.get<std::string>()).string());
+    }
+    auto& db = AssetDatabase::Instance();
+    db.SetPrefabDirectory((dir / "prefabs").string());
+    std::filesystem::path assets = dir / "assets.json";
+    if (std::filesystem::exists(assets) && !db.LoadFile(assets.string(), error)) return false;
+    return true;
+}
+
+std::string BuildList::Name(int buildIndex) const {
+    if (buildIndex < 0 || buildIndex >= Count()) return "";
+    return std::filesystem::path(paths_[buildIndex]).stem().string();
+}
+
+bool BuildList::Build(int buildIndex, std::vector<std::unique_ptr<GameObject>>& out, std::string& error) {
+    if (buildIndex < 0 || buildIndex >= Count()) {
+        error = "no scene with build index " + std::to_string(buildIndex);
+        return false;
+    }
+    return SceneLoader::LoadFile(paths_[buildIndex], out, error);
+}
+
+}  // namespace engine

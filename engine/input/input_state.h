@@ -1,0 +1,85 @@
+#pragma once
+#include <array>
+#include <deque>
+#include <functional>
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/input/controller.h"
+#include "engine/input/input_channel.h"
+#include "engine/input/input_event.h"
+#include "engine/input/input_player.h"
+#include "engine/input/key_code.h"
+
+namespace engine {
+
+// Everything the input reads: the two input-kit players, the engine's own buttons, axes and keys,
+// the controllers and who listens for them. One frame of it is one Step.
+class InputState {
+public:
+    static constexpr int kPlayerCount = 2;
+    using ControllerListener = std::function<void(const Controller&)>;
+
+    InputState();
+    InputState(const InputState&) = delete;
+    InputState& operator=(const InputState&) = delete;
+
+    // One frame: last frame's down/up edges end, then the events due now apply in time order
+    // (a stable sort, so equal times keep their order). A channel presses or releases at most once
+    // a frame; an event that would change it a second time waits for the next Step, and so does
+    // every later event of that channel. So a press and release between two polls read as down
+    // (and held) on this frame and up on the next: a quick tap is never lost.
+    // Connection listeners are called from here.
+    void Step(InputEvents due);
+
+    // Fresh state: nothing held, maps on, no joysticks, no last active controllers, no listeners.
+    void Reset();
+
+    InputPlayer* player(int id);
+    const InputChannel* button(std::string_view name) const;
+    const InputChannel* axis(std::string_view name) const;
+    const InputChannel* key(KeyCode key) const;
+
+    // The keyboard and the mouse are always there: they never connect or disconnect.
+    const Controller& keyboard() const { return *keyboard_; }
+    const Controller& mouse() const { return *mouse_; }
+    // Joysticks (and custom controllers) connected now, in connection order.
+    const std::vector<const Controller*>& connectedControllers() const { return connected_; }
+
+    int AddConnectedListener(ControllerListener listener);
+    int AddDisconnectedListener(ControllerListener listener);
+    void RemoveListener(int id);
+
+private:
+    using Channels = std::map<std::string, InputChannel, std::less<>>;
+    struct Listener {
+        int id;
+        bool connected;
+        ControllerListener call;
+    };
+
+    InputChannel* Channel(const InputEvent& event);
+    void ApplyController(const InputEvent& event);
+    void Notify(bool connected, const Controller& controller);
+
+    std::array<InputPlayer, kPlayerCount> players_{InputPlayer(0), InputPlayer(1)};
+    Channels buttons_;
+    Channels axes_;
+    std::map<KeyCode, InputChannel> keys_;
+    InputEvents heldOver_;
+
+    // Every controller ever seen; never shrinks, so remembered pointers stay valid.
+    std::deque<Controller> controllers_;
+    const Controller* keyboard_ = nullptr;
+    const Controller* mouse_ = nullptr;
+    std::vector<const Controller*> connected_;
+    // After the keyboard (0) and the mouse (1).
+    static constexpr int kFirstJoystickId = 2;
+    int nextJoystickId_ = kFirstJoystickId;
+    std::vector<Listener> listeners_;
+    int nextListenerId_ = 1;
+};
+
+}  // namespace engine

@@ -1,0 +1,158 @@
+#include "engine/input/scripted_input.h"
+
+#include <algorithm>
+#include <cctype>
+#include <charconv>
+#include <cmath>
+#include <fstream>
+#include <sstream>
+#include <vector>
+
+namespace engine {
+namespace {
+
+// Polls land on sums of 1/60 steps, which fall a hair short of the script's round times.
+constexpr double kTimeEpsilon = 1e-9;
+
+std::optional<double> ParseNumber(std::string_view text) {
+    double value = 0.0;
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (ec != std::errc() || end != text.data() + text.size() || !std::isfinite(value))
+        return std::nullopt;
+    return value;
+}
+
+std::vector<std::string_view> Fields(std::string_view line) {
+    std::vector<std::string_view> fields;
+    std::size_t i = 0;
+    while (i < line.size()) {
+        while (i < line.size() && std::isspace(static_cast<unsigned char>(line[i]))) ++i;
+        std::size_t start = i;
+        while (i < line.size() && !std::isspace(static_cast<unsigned char>(line[i]))) ++i;
+        if (i > start) fields.push_back(line.substr(start, i - start));
+    }
+    return fields;
+}
+
+enum class Source { Player0, Player1, Button, Axis, Key, Controller0, Controller1 };
+
+std::optional<Source> ParseSource(std::string_view text) {
+    if (text == "player0") return Source::Player0;
+    if (text == "player1") return Source::Player1;
+    if (text == "button") return Source::Button;
+    if (text == "axis") return Source::Axis;
+    if (text == "key") return Source::Key;
+    if (text == "controller0") return Source::Controller0;
+    if (text == "controller1") return Source::Controller1;
+    return std::nullopt;
+}
+
+// The event of one line, or the reason it is refused.
+std::optional<InputEvent> ParseLine(const std::vector<std::string_view>& f, std::string& why) {
+    if (f.size() != 4) {
+        why = "expected 4 fields (TIME SOURCE NAME VALUE), found " + std::to_string(f.size());
+        return std::nullopt;
+    }
+    const std::string_view timeText = f[0], sourceText = f[1], name = f[2], valueText = f[3];
+
+    std::optional<double> time = ParseNumber(timeText);
+    if (!time || *time < 0.0) {
+        why = "bad time '" + std::string(timeText) + "' (seconds, 0 or more)";
+        return std::nullopt;
+    }
+    std::optional<Source> source = ParseSource(sourceText);
+    if (!source) {
+        why = "unknown source '" + std::string(sourceText) +
+              "' (player0, player1, button, axis, key, controller0, controller1)";
+        return std::nullopt;
+    }
+
+    if (*source == Source::Controller0 || *source == Source::Controller1) {
+        if (valueText != "down" && valueText != "up") {
+            why = "bad value '" + std::string(valueText) + "' for a controller (down or up)";
+            return std::nullopt;
+        }
+        ControllerType type = name == "Keyboard" ? ControllerType::Keyboard
+                              : name == "Mouse"  ? ControllerType::Mouse
+                                                 : ControllerType::Joystick;
+        if (type != ControllerType::Joystick && valueText == "up") {
+            why = "the " + std::string(name) + " is always connected and cannot go up";
+            return std::nullopt;
+        }
+        int player = *source == Source::Controller0 ? 0 : 1;
+        return InputEvent::ControllerUse(*time, player, name, type, valueText == "down");
+    }
+
+    std::optional<float> value;
+    if (valueText == "down") value = 1.0f;
+    else if (valueText == "up") value = 0.0f;
+    else if (auto number = ParseNumber(valueText)) value = static_cast<float>(*number);
+    if (!value) {
+        why = "bad value '" + std::string(valueText) + "' (down, up or a number)";
+        return std::nullopt;
+    }
+
+    switch (*source) {
+        case Source::Player0: return InputEvent::Action(*time, 0, name, *value);
+        case Source::Player1: return InputEvent::Action(*time, 1, name, *value);
+        case Source::Button: return InputEvent::Button(*time, name, *value);
+        case Source::Axis: return InputEvent::Axis(*time, name, *value);
+        case Source::Key: {
+            std::optional<KeyCode> key = KeyCodeFromName(name);
+            if (!key) {
+                why = "unknown key name '" + std::string(name) + "'";
+                return std::nullopt;
+            }
+            return InputEvent::Key(*time, *key, *value);
+        }
+        default: break;
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<ScriptedInput> ScriptedInput::Load(const std::string& path, std::string& error) {
+    std::ifstream file(path, std::ios::binary);
+    if (!file) {
+        error = path + ": cannot open the input script";
+        return std::nullopt;
+    }
+    std::ostringstream text;
+    text << file.rdbuf();
+    return Parse(text.str(), path, error);
+}
+
+std::optional<ScriptedInput> ScriptedInput::Parse(std::string_view text, std::string_view name,
+                                                  std::string& error) {
+    ScriptedInput script;
+    int lineNumber = 0;
+    std::size_t pos = 0;
+    while (pos <= text.size()) {
+        std::size_t end = std::min(text.find('\n', pos), text.size());
+        std::string_view line = text.substr(pos, end - pos);
+        pos = end + 1;
+        ++lineNumber;
+        if (std::size_t hash = line.find('#'); hash != std::string_view::npos)
+            line = line.substr(0, hash);
+        std::vector<std::string_view> fields = Fields(line);
+        if (fields.empty()) continue;
+        std::string why;
+        std::optional<InputEvent> event = ParseLine(fields, why);
+        if (!event) {
+            error = std::string(name) + ":" + std::to_string(lineNumber) + ": " + why;
+            return std::nullopt;
+        }
+        script.events_.push_back(std::move(*event));
+    }
+    std::stable_sort(script.events_.begin(), script.events_.end(),
+                     [](const InputEvent& a, const InputEvent& b) { return a.time < b.time; });
+    return script;
+}
+
+void ScriptedInput::Poll(double realTime, InputEvents& out) {
+    while (next_ < events_.size() && events_[next_].time <= realTime + kTimeEpsilon)
+        out.push_back(events_[next_++]);
+}
+
+}  // namespace engine

@@ -1,0 +1,36 @@
+#pragma once
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engine/input/input_source.h"
+
+namespace engine {
+
+// Input read from a text file (`--input`), so that headless runs are repeatable. One event a line:
+//   TIME SOURCE NAME VALUE      # comment
+// TIME: seconds of real time, >= 0; lines need not be in time order (equal times keep file order).
+// SOURCE: player0/player1 (input-kit actions), button/axis/key (the engine's own input; a key's
+// NAME is a KeyCode name), controller0/controller1 (NAME is a controller's name).
+// VALUE: down, up or a number. A number sets an axis until the next line for it; for a button
+// it means pressed unless 0. For a controller, down connects it (if new) and makes it the
+// player's last active controller, up disconnects it; "Keyboard" and "Mouse" are always there.
+// An event applies at the first poll whose real time has reached it.
+class ScriptedInput : public InputSource {
+public:
+    static std::optional<ScriptedInput> Load(const std::string& path, std::string& error);
+    // `name` is the file name that error messages carry: "name:LINE: what is wrong".
+    static std::optional<ScriptedInput> Parse(std::string_view text, std::string_view name,
+                                              std::string& error);
+
+    void Poll(double realTime, InputEvents& out) override;
+
+    const InputEvents& events() const { return events_; }
+
+private:
+    InputEvents events_;  // sorted by time
+    std::size_t next_ = 0;
+};
+
+}  // namespace engine

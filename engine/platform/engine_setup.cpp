@@ -1,0 +1,84 @@
+#include "engine/platform/engine_setup.h"
+
+#include "engine/core/register_core.h"
+#include "engine/core/runtime.h"
+#include "engine/data/asset_database.h"
+#include "engine/data/scene_loader.h"
+#include "engine/input/input_system.h"
+#include "engine/storage/player_prefs.h"
+
+namespace engine {
+namespace {
+
+// The input kit's poll, in the frame's input phase.
+class InputPhase : public EngineSystem {
+public:
+    void PollInput(double realTime) override { InputSystem::Poll(realTime); }
+};
+
+}  // namespace
+
+void InitEngine() {
+    static bool done = false;
+    if (done) return;
+    done = true;
+    auto& registry = TypeRegistry::Instance();
+    RegisterCoreComponents(registry);
+    static InputPhase input;
+    Runtime::Get().AddSystem(&input);
+}
+
+Json DumpState() {
+    auto& rt = Runtime::Get();
+    auto& clock = rt.clock();
+    Json objects = Json::array();
+    SceneFileWriter writer;
+    for (GameObject* g : rt.Objects()) {
+        Transform& t = g->transform();
+        Json comps = Json::array();
+        for (auto& c : g->components()) {
+            if (!c->alive() || c.get() == &t) continue;
+            Json fields = Json::object();
+            if (const TypeInfo* info = c->typeInfo())
+                for (const FieldInfo* f : info->AllFields()) fields[f->name] = f->write(*c, writer);
+            Json entry = {{"type", c->TypeName()}, {"fields", fields}};
+            if (auto* b = dynamic_cast<Behaviour*>(c.get())) entry["enabled"] = b->enabled();
+            comps.push_back(entry);
+        }
+        Vector3 p = t.position(), e = t.eulerAngles(), s = t.localScale();
+        Json o = {{"id", g->fileId()},
+                  {"name", g->name()},
+                  {"tag", g->tag()},
+                  {"active", g->activeSelf()},
+                  {"activeInHierarchy", g->activeInHierarchy()},
+                  {"persistent", g->persistent()},
+                  {"position", {p.x, p.y, p.z}},
+                  {"rotation", {e.x, e.y, e.z}},
+                  {"scale", {s.x, s.y, s.z}},
+                  {"components", comps}};
+        if (t.parent()) o["parent"] = t.parent()->gameObject().fileId();
+        objects.push_back(o);
+    }
+    return Json{{"frame", clock.frameCount},
+                {"time", clock.time},
+                {"realtime", clock.realtime},
+                {"timeSinceLevelLoad", clock.timeSinceLevelLoad},
+                {"timeScale", clock.timeScale},
+                {"scene", rt.activeScene().buildIndex},
+                {"sceneName", rt.activeScene().name},
+                {"objects", objects},
+                {"prefs", PlayerPrefs::Snapshot()}};
+}
+
+namespace testing {
+void FreshRun() {
+    InitEngine();
+    Runtime::Get().Reset();
+    Runtime::Get().SetSceneSource(nullptr);
+    InputSystem::Reset();
+    PlayerPrefs::ResetForTests();
+    AssetDatabase::Instance().Clear();
+}
+}  // namespace testing
+
+}  // namespace engine

@@ -1,0 +1,19 @@
+#pragma once
+#include <nlohmann/json.hpp>
+
+namespace engine {
+
+// Registers every engine component type and asset kind, and puts the engine's
+// services into the frame. Safe to call more than once.
+void InitEngine();
+
+// The whole state for --dump: clock, scene, objects with their components and fields, preferences.
+nlohmann::json DumpState();
+
+namespace testing {
+// A fresh run for a test: no objects, clock at zero, class-wide state reset,
+// empty preference store without a file, fresh input, no assets.
+void FreshRun();
+}  // namespace testing
+
+}  // namespace engine

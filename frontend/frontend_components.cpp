@@ -1,0 +1,5 @@
+#include "frontend/frontend_components.h"
+
+namespace game {
+void RegisterFrontendComponents(engine::TypeRegistry& registry) {}
+}  // namespace game

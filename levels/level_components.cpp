@@ -1,0 +1,5 @@
+#include "levels/level_components.h"
+
+namespace game {
+void RegisterLevelComponents(engine::TypeRegistry& registry) {}
+}  // namespace game

@@ -1,0 +1,5 @@
+#include "player/player_components.h"
+
+namespace game {
+void RegisterPlayerComponents(engine::TypeRegistry& registry) {}
+}  // namespace game

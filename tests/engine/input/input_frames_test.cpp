@@ -1,0 +1,291 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "engine/input/input.h"
+#include "engine/input/re_input.h"
+#include "scripted_frames.h"
+
+using engine::Input;
+using engine::InputPlayer;
+using engine::InputSystem;
+using engine::KeyCode;
+using engine::ReInput;
+
+namespace {
+
+struct Edges {
+    bool held = false;
+    bool down = false;
+    bool up = false;
+    bool operator==(const Edges&) const = default;
+};
+std::ostream& operator<<(std::ostream& os, const Edges& e) {
+    return os << "{held " << e.held << ", down " << e.down << ", up " << e.up << "}";
+}
+constexpr Edges kIdle{false, false, false};
+constexpr Edges kPressed{true, true, false};
+constexpr Edges kHeld{true, false, false};
+constexpr Edges kReleased{false, false, true};
+
+Edges Action(int player, const char* action) {
+    InputPlayer* p = ReInput::GetPlayer(player);
+    return {p->GetButton(action), p->GetButtonDown(action), p->GetButtonUp(action)};
+}
+
+// ---- Held, went down, went up across frames, for every kind of button.
+
+struct SourceCase {
+    const char* label;
+    const char* script;  // press at 0.1 s (frame 6), release at 0.3 s (frame 18)
+    std::function<Edges()> read;
+};
+
+class ButtonFrames : public ScriptedFrames, public ::testing::WithParamInterface<SourceCase> {};
+
+TEST_P(ButtonFrames, DownOnOneFrameHeldUntilReleasedUpOnOneFrame) {
+    Script(GetParam().script);
+    const std::vector<std::pair<int, Edges>> expected = {
+        {5, kIdle}, {6, kPressed}, {7, kHeld}, {17, kHeld}, {18, kReleased}, {19, kIdle}};
+    for (const auto& [frame, edges] : expected) {
+        RunTo(frame);
+        EXPECT_EQ(GetParam().read(), edges) << "frame " << frame;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sources, ButtonFrames,
+    ::testing::Values(
+        SourceCase{"PlayerOneAction", "0.1 player0 Jump down\n0.3 player0 Jump up",
+                   [] { return Action(0, "Jump"); }},
+        SourceCase{"PlayerTwoAction", "0.1 player1 Pause down\n0.3 player1 Pause up",
+                   [] { return Action(1, "Pause"); }},
+        SourceCase{"EngineButton", "0.1 button Fire1 down\n0.3 button Fire1 up",
+                   [] {
+                       return Edges{Input::GetButton("Fire1"), Input::GetButtonDown("Fire1"),
+                                    Input::GetButtonUp("Fire1")};
+                   }},
+        SourceCase{"EngineButtonByNumber", "0.1 button Submit 0.5\n0.3 button Submit 0",
+                   [] {
+                       return Edges{Input::GetButton("Submit"), Input::GetButtonDown("Submit"),
+                                    Input::GetButtonUp("Submit")};
+                   }},
+        SourceCase{"Key", "0.1 key JoystickButton12 down\n0.3 key JoystickButton12 up",
+                   [] {
+                       return Edges{Input::GetKey(KeyCode::JoystickButton12),
+                                    Input::GetKeyDown(KeyCode::JoystickButton12),
+                                    Input::GetKeyUp(KeyCode::JoystickButton12)};
+                   }}),
+    [](const auto& info) { return std::string(info.param.label); });
+
+using InputFrames = ScriptedFrames;
+
+TEST_F(InputFrames, SourcesAndPlayersDoNotShareNames) {
+    Script("0.1 player1 Jump down\n0.1 button Jump down\n0.1 key H down");
+    RunTo(6);
+    EXPECT_EQ(Action(1, "Jump"), kPressed);
+    EXPECT_EQ(Action(0, "Jump"), kIdle);
+    EXPECT_TRUE(Input::GetButtonDown("Jump"));
+    EXPECT_FALSE(Input::GetKey(KeyCode::J));
+    EXPECT_FALSE(Input::GetButton("H"));
+}
+
+// ---- Presses and releases that come closer together than one frame.
+
+struct TapCase {
+    const char* label;
+    const char* script;  // player0 Jump only
+    int firstFrame;
+    std::vector<Edges> frames;  // from firstFrame on
+};
+
+class QuickTaps : public ScriptedFrames, public ::testing::WithParamInterface<TapCase> {};
+
+TEST_P(QuickTaps, EveryPressAndReleaseGetsItsOwnFrame) {
+    Script(GetParam().script);
+    int frame = GetParam().firstFrame;
+    for (const Edges& edges : GetParam().frames) {
+        RunTo(frame);
+        EXPECT_EQ(Action(0, "Jump"), edges) << "frame " << frame;
+        ++frame;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, QuickTaps,
+    ::testing::Values(
+        // 0.11 and 0.112 both fall between the polls of frames 6 and 7.
+        TapCase{"TapWithinOneFrame", "0.11 player0 Jump down\n0.112 player0 Jump up", 6,
+                {kIdle, kPressed, kReleased, kIdle}},
+        TapCase{"TapAtOneTime", "0.5 player0 Jump down\n0.5 player0 Jump up", 30,
+                {kPressed, kReleased, kIdle}},
+        TapCase{"LinesOutOfOrder", "0.112 player0 Jump up\n0.11 player0 Jump down", 7,
+                {kPressed, kReleased, kIdle}},
+        TapCase{"QuickRepress",
+                "0.1 player0 Jump down\n0.21 player0 Jump up\n0.212 player0 Jump down", 13,
+                {kReleased, kPressed, kHeld}},
+        TapCase{"DownUpDownWithinOneFrame",
+                "0.11 player0 Jump down\n0.111 player0 Jump up\n0.112 player0 Jump down", 7,
+                {kPressed, kReleased, kPressed, kHeld}},
+        // The held-back release of frame 7 and a new press due at frame 8 still take a frame each.
+        TapCase{"HeldBackReleaseThenNewPress",
+                "0.11 player0 Jump down\n0.112 player0 Jump up\n0.12 player0 Jump down", 7,
+                {kPressed, kReleased, kPressed, kHeld}}),
+    [](const auto& info) { return std::string(info.param.label); });
+
+TEST_F(InputFrames, HeldBackReleaseDoesNotDelayOtherInputs) {
+    Script("0.11 player0 Jump down\n0.112 player0 Jump up\n0.113 player0 Run down\n"
+           "0.114 key H down");
+    RunTo(7);
+    EXPECT_EQ(Action(0, "Jump"), kPressed);
+    EXPECT_EQ(Action(0, "Run"), kPressed);
+    EXPECT_TRUE(Input::GetKeyDown(KeyCode::H));
+}
+
+// ---- Axes.
+
+TEST_F(InputFrames, AxisHoldsItsValueUntilTheNextLineForIt) {
+    Script("0.1 player0 MoveHorizontal 0.5\n"
+           "0.3 player0 MoveHorizontal -1\n"
+           "0.5 player0 MoveHorizontal 0\n"
+           "0.1 axis MoveVertical 1\n"
+           "0.3 axis MoveVertical -0.25\n");
+    InputPlayer* p = ReInput::GetPlayer(0);
+    RunTo(5);
+    EXPECT_EQ(p->GetAxis("MoveHorizontal"), 0.0f);
+    RunTo(6);
+    EXPECT_EQ(p->GetAxis("MoveHorizontal"), 0.5f);
+    EXPECT_EQ(Input::GetAxis("MoveVertical"), 1.0f);
+    RunTo(17);
+    EXPECT_EQ(p->GetAxis("MoveHorizontal"), 0.5f);
+    EXPECT_EQ(Input::GetAxis("MoveVertical"), 1.0f);
+    RunTo(18);
+    EXPECT_EQ(p->GetAxis("MoveHorizontal"), -1.0f);
+    EXPECT_EQ(Input::GetAxis("MoveVertical"), -0.25f);
+    // Turning from one side to the other is no new press.
+    EXPECT_EQ(Action(0, "MoveHorizontal"), kHeld);
+    RunTo(29);
+    EXPECT_EQ(p->GetAxis("MoveHorizontal"), -1.0f);
+    RunTo(30);
+    EXPECT_EQ(p->GetAxis("MoveHorizontal"), 0.0f);
+    EXPECT_EQ(Action(0, "MoveHorizontal"), kReleased);
+    // The engine's axes are not its buttons.
+    EXPECT_FALSE(Input::GetButton("MoveVertical"));
+}
+
+TEST_F(InputFrames, ButtonActionReadsOneOnItsAxis) {
+    Script("0.1 player0 Jump down");
+    RunTo(6);
+    EXPECT_EQ(ReInput::GetPlayer(0)->GetAxis("Jump"), 1.0f);
+}
+
+TEST_F(InputFrames, AnyButtonFollowsEveryHeldActionOfThePlayer) {
+    Script("0.1 player0 Jump down\n0.2 player0 Jump up\n0.2 player0 MoveVertical 0.3\n"
+           "0.3 player0 MoveVertical 0\n0.1 player1 Run down");
+    InputPlayer* p = ReInput::GetPlayer(0);
+    const std::vector<std::pair<int, bool>> expected = {{5, false}, {6, true}, {12, true},
+                                                        {18, false}};
+    for (const auto& [frame, any] : expected) {
+        RunTo(frame);
+        EXPECT_EQ(p->GetAnyButton(), any) << "frame " << frame;
+    }
+}
+
+// ---- Controller maps.
+
+TEST_F(InputFrames, DisabledMapsReadIdleAndShowTheCurrentStateWhenBackOn) {
+    Script("0.1 player0 Jump down\n0.1 player0 MoveHorizontal 1\n0.1 player1 Jump down\n"
+           "0.3 player0 Jump up\n");
+    InputPlayer* p = ReInput::GetPlayer(0);
+    p->SetAllMapsEnabled(false);
+    RunTo(6);
+    EXPECT_FALSE(p->mapsEnabled());
+    EXPECT_EQ(Action(0, "Jump"), kIdle);
+    EXPECT_EQ(p->GetAxis("MoveHorizontal"), 0.0f);
+    EXPECT_FALSE(p->GetAnyButton());
+    EXPECT_EQ(Action(1, "Jump"), kPressed) << "the other player's maps are its own";
+
+    p->SetAllMapsEnabled(true);
+    EXPECT_EQ(Action(0, "Jump"), kPressed) << "same frame, so the press still shows";
+    RunTo(7);
+    EXPECT_EQ(Action(0, "Jump"), kHeld);
+    EXPECT_EQ(p->GetAxis("MoveHorizontal"), 1.0f);
+
+    p->SetAllMapsEnabled(false);
+    RunTo(18);
+    EXPECT_EQ(Action(0, "Jump"), kIdle);
+    RunTo(19);
+    p->SetAllMapsEnabled(true);
+    EXPECT_EQ(Action(0, "Jump"), kIdle) << "released while the maps were off";
+}
+
+// ---- When events land.
+
+struct TimingCase {
+    const char* time;
+    int frame;  // first frame that sees it
+};
+
+class EventTiming : public ScriptedFrames, public ::testing::WithParamInterface<TimingCase> {};
+
+TEST_P(EventTiming, LandsOnTheFirstPollThatHasReachedIt) {
+    Script(std::string(GetParam().time) + " key Space down");
+    if (GetParam().frame > 1) {
+        RunTo(GetParam().frame - 1);
+        EXPECT_FALSE(Input::GetKey(KeyCode::Space)) << "frame " << frame_;
+    }
+    RunTo(GetParam().frame);
+    EXPECT_TRUE(Input::GetKeyDown(KeyCode::Space)) << "frame " << frame_;
+}
+
+INSTANTIATE_TEST_SUITE_P(OneSixtiethStep, EventTiming,
+                         ::testing::Values(TimingCase{"0", 1}, TimingCase{"0.016666666666666666", 1},
+                                           TimingCase{"0.0167", 2}, TimingCase{"0.5", 30},
+                                           TimingCase{"0.4999", 30}, TimingCase{"0.5001", 31},
+                                           TimingCase{"1", 60}, TimingCase{"10", 600}));
+
+// ---- Players and a fresh start.
+
+TEST_F(InputFrames, OnlyPlayersZeroAndOneExist) {
+    EXPECT_EQ(ReInput::GetPlayer(-1), nullptr);
+    EXPECT_EQ(ReInput::GetPlayer(2), nullptr);
+    ASSERT_NE(ReInput::GetPlayer(1), nullptr);
+    EXPECT_EQ(ReInput::GetPlayer(0)->id(), 0);
+    EXPECT_EQ(ReInput::GetPlayer(1)->id(), 1);
+    EXPECT_EQ(Action(0, "NoSuchAction"), kIdle);
+    EXPECT_FALSE(Input::GetButton("NoSuchButton"));
+}
+
+TEST_F(InputFrames, ResetStartsAFreshRunWithTheSamePlayers) {
+    Script("0.1 player0 Jump down\n0.1 key H down\n0.2 controller1 Gamepad down\n"
+           "0.5 player0 Run down\n");
+    int calls = 0;
+    ReInput::AddControllerConnectedListener([&](const engine::Controller&) { ++calls; });
+    InputPlayer* p = ReInput::GetPlayer(0);
+    p->SetAllMapsEnabled(false);
+    RunTo(12);
+    ASSERT_EQ(calls, 1);
+
+    InputSystem::Reset();
+    EXPECT_EQ(ReInput::GetPlayer(0), p);
+    EXPECT_TRUE(p->mapsEnabled());
+    EXPECT_EQ(Action(0, "Jump"), kIdle);
+    EXPECT_FALSE(Input::GetKey(KeyCode::H));
+    EXPECT_EQ(p->GetLastActiveController(), nullptr);
+    EXPECT_EQ(ReInput::GetPlayer(1)->GetLastActiveController(), nullptr);
+    EXPECT_TRUE(InputSystem::state().connectedControllers().empty());
+
+    RunTo(30);  // the script went with the reset
+    EXPECT_FALSE(p->GetButton("Run"));
+    int callsAfterReset = 0;
+    ReInput::AddControllerConnectedListener([&](const engine::Controller&) { ++callsAfterReset; });
+    Script("0.6 controller1 Gamepad down");
+    RunTo(36);
+    EXPECT_EQ(calls, 1) << "listeners went with the reset";
+    EXPECT_EQ(callsAfterReset, 1) << "the pad connects anew";
+}
+
+}  // namespace

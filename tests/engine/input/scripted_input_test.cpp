@@ -1,0 +1,164 @@
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "engine/input/scripted_input.h"
+
+using engine::ControllerType;
+using engine::InputEvent;
+using engine::InputEvents;
+using engine::KeyCode;
+using engine::ScriptedInput;
+using Target = engine::InputEvent::Target;
+
+namespace {
+
+InputEvents ParseOk(std::string_view text) {
+    std::string error;
+    auto script = ScriptedInput::Parse(text, "moves.txt", error);
+    EXPECT_TRUE(script) << error;
+    return script ? script->events() : InputEvents{};
+}
+
+// ---- Lines that are read.
+
+struct GoodLine {
+    const char* line;
+    InputEvent event;
+};
+
+class GoodLines : public ::testing::TestWithParam<GoodLine> {};
+
+TEST_P(GoodLines, BecomeOneEvent) {
+    InputEvents events = ParseOk(GetParam().line);
+    ASSERT_EQ(events.size(), 1u);
+    const InputEvent& got = events[0];
+    const InputEvent& want = GetParam().event;
+    EXPECT_DOUBLE_EQ(got.time, want.time);
+    EXPECT_EQ(got.target, want.target);
+    EXPECT_EQ(got.name, want.name);
+    EXPECT_FLOAT_EQ(got.value, want.value);
+    if (want.target == Target::Action || want.target == Target::Controller) {
+        EXPECT_EQ(got.player, want.player);
+    }
+    if (want.target == Target::Key) {
+        EXPECT_EQ(got.key, want.key);
+    }
+    if (want.target == Target::Controller) {
+        EXPECT_EQ(got.controllerType, want.controllerType);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, GoodLines,
+    ::testing::Values(
+        GoodLine{"0.5 player0 Jump down", InputEvent::Action(0.5, 0, "Jump", 1)},
+        GoodLine{"1 player1 MoveHorizontal -0.25",
+                 InputEvent::Action(1, 1, "MoveHorizontal", -0.25f)},
+        GoodLine{"0 button Fire1 up", InputEvent::Button(0, "Fire1", 0)},
+        GoodLine{"2.5 axis MoveVertical 1e-1", InputEvent::Axis(2.5, "MoveVertical", 0.1f)},
+        GoodLine{"0.25 key JoystickButton12 down",
+                 InputEvent::Key(0.25, KeyCode::JoystickButton12, 1)},
+        GoodLine{"  0.1\tkey H   down   # show the hint\r", InputEvent::Key(0.1, KeyCode::H, 1)},
+        GoodLine{"3 controller1 Gamepad down",
+                 InputEvent::ControllerUse(3, 1, "Gamepad", ControllerType::Joystick, true)},
+        GoodLine{"3 controller0 Gamepad up",
+                 InputEvent::ControllerUse(3, 0, "Gamepad", ControllerType::Joystick, false)},
+        GoodLine{"4 controller0 Keyboard down",
+                 InputEvent::ControllerUse(4, 0, "Keyboard", ControllerType::Keyboard, true)},
+        GoodLine{"4 controller0 Mouse down",
+                 InputEvent::ControllerUse(4, 0, "Mouse", ControllerType::Mouse, true)}));
+
+TEST(ScriptedInputParse, SkipsCommentsAndBlankLinesAndSortsStablyByTime) {
+    InputEvents events = ParseOk(
+        "# warm-up\n"
+        "\n"
+        "1.0 player0 Jump down   # second\n"
+        "   \t\n"
+        "0.5 player0 Run down\n"
+        "1.0 player0 Jump up\n"
+        "#1.0 player0 Jump down\n"
+        "0.5 key H down");  // no newline at the end
+    std::vector<std::string> order;
+    for (const auto& e : events)
+        order.push_back(e.name.empty() ? "key" : e.name + (e.value != 0 ? " down" : " up"));
+    EXPECT_EQ(order, (std::vector<std::string>{"Run down", "key", "Jump down", "Jump up"}));
+}
+
+TEST(ScriptedInputParse, EmptyScriptHasNoEvents) {
+    EXPECT_TRUE(ParseOk("").empty());
+    EXPECT_TRUE(ParseOk("# nothing yet\n\n").empty());
+}
+
+// ---- Lines that are refused, always with the file and the line.
+
+struct BadLine {
+    const char* line;
+    const char* why;
+};
+
+class BadLines : public ::testing::TestWithParam<BadLine> {};
+
+TEST_P(BadLines, AreRefusedWithTheFileAndLineNumber) {
+    // Two lines before it (a comment and a good event), so the bad one is line 3.
+    std::string text = "# header\n0 player0 Jump down\n" + std::string(GetParam().line) + "\n";
+    std::string error;
+    EXPECT_FALSE(ScriptedInput::Parse(text, "moves.txt", error));
+    EXPECT_EQ(error.rfind("moves.txt:3: ", 0), 0u) << error;
+    EXPECT_NE(error.find(GetParam().why), std::string::npos) << error;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, BadLines,
+    ::testing::Values(BadLine{"0.1 player0 Jump", "expected 4 fields"},
+                      BadLine{"0.1 player0 Jump down now", "expected 4 fields"},
+                      BadLine{"0.1 player0 Jump # down", "expected 4 fields"},
+                      BadLine{"abc player0 Jump down", "bad time 'abc'"},
+                      BadLine{"-1 player0 Jump down", "bad time '-1'"},
+                      BadLine{"0.1s player0 Jump down", "bad time '0.1s'"},
+                      BadLine{"nan player0 Jump down", "bad time 'nan'"},
+                      BadLine{"0.1 player2 Jump down", "unknown source 'player2'"},
+                      BadLine{"0.1 Player0 Jump down", "unknown source 'Player0'"},
+                      BadLine{"0.1 key Spacebar down", "unknown key name 'Spacebar'"},
+                      BadLine{"0.1 key h down", "unknown key name 'h'"},
+                      BadLine{"0.1 key JoystickButton20 down", "unknown key name"},
+                      BadLine{"0.1 player0 Jump pressed", "bad value 'pressed'"},
+                      BadLine{"0.1 player0 Jump DOWN", "bad value 'DOWN'"},
+                      BadLine{"0.1 axis MoveVertical 1.5x", "bad value '1.5x'"},
+                      BadLine{"0.1 axis MoveVertical inf", "bad value 'inf'"},
+                      BadLine{"0.1 controller0 Gamepad 1", "bad value '1' for a controller"},
+                      BadLine{"0.1 controller0 Keyboard up", "Keyboard is always connected"},
+                      BadLine{"0.1 controller1 Mouse up", "Mouse is always connected"}));
+
+// ---- Files.
+
+TEST(ScriptedInputLoad, ReadsAFileAndNamesItInErrors) {
+    namespace fs = std::filesystem;
+    fs::path dir = fs::temp_directory_path() / ("input_script_test_" + std::to_string(::getpid()));
+    fs::create_directories(dir);
+    std::string good = (dir / "good.txt").string();
+    std::string bad = (dir / "bad.txt").string();
+    std::ofstream(good) << "0.5 player0 Jump down\n1 player0 Jump up\n";
+    std::ofstream(bad) << "0.5 player0 Jump down\n1 player0 Jump\n";
+
+    std::string error;
+    auto script = ScriptedInput::Load(good, error);
+    ASSERT_TRUE(script) << error;
+    EXPECT_EQ(script->events().size(), 2u);
+
+    EXPECT_FALSE(ScriptedInput::Load(bad, error));
+    EXPECT_EQ(error.rfind(bad + ":2: ", 0), 0u) << error;
+
+    std::string missing = (dir / "missing.txt").string();
+    EXPECT_FALSE(ScriptedInput::Load(missing, error));
+    EXPECT_NE(error.find(missing), std::string::npos) << error;
+    fs::remove_all(dir);
+}
+
+}  // namespace
