@@ -5,6 +5,8 @@
 
 #include "engine/core/debug.h"
 #include "engine/core/random.h"
+#include "engine/core/time.h"
+#include "engine/math/mathf.h"
 #include "engine/core/trace.h"
 #include "engine/core/type_registry.h"
 
@@ -46,7 +48,10 @@ struct Runtime::InvokeEntry {
 
 Runtime& Runtime::Get() {
     // Never destroyed: objects may outlive static destruction order at exit.
-    static Runtime* runtime = new Runtime();
+    static Runtime* runtime = [] {
+        Mathf::SetDeltaTimeSource(&Time::deltaTime);
+        return new Runtime();
+    }();
     return *runtime;
 }
 

@@ -58,9 +58,19 @@ float Mathf::SmoothDamp(float current, float target, float& currentVelocity, flo
     return output;
 }
 
-float Mathf::SmoothDamp(float current, float target, float& currentVelocity, float smoothTime,
-                        float deltaTime) {
-    return SmoothDamp(current, target, currentVelocity, smoothTime, Infinity, deltaTime);
+namespace {
+float (*g_deltaTimeSource)() = nullptr;
+}
+
+void Mathf::SetDeltaTimeSource(float (*source)()) { g_deltaTimeSource = source; }
+float Mathf::FrameDeltaTime() { return g_deltaTimeSource ? g_deltaTimeSource() : 0.0f; }
+
+float Mathf::SmoothDamp(float current, float target, float& currentVelocity, float smoothTime) {
+    return SmoothDamp(current, target, currentVelocity, smoothTime, Infinity, FrameDeltaTime());
+}
+
+float Mathf::SmoothDamp(float current, float target, float& currentVelocity, float smoothTime, float maxSpeed) {
+    return SmoothDamp(current, target, currentVelocity, smoothTime, maxSpeed, FrameDeltaTime());
 }
 
 float Mathf::SmoothDampAngle(float current, float target, float& currentVelocity,
@@ -69,9 +79,13 @@ float Mathf::SmoothDampAngle(float current, float target, float& currentVelocity
     return SmoothDamp(current, target, currentVelocity, smoothTime, maxSpeed, deltaTime);
 }
 
-float Mathf::SmoothDampAngle(float current, float target, float& currentVelocity,
-                             float smoothTime, float deltaTime) {
-    return SmoothDampAngle(current, target, currentVelocity, smoothTime, Infinity, deltaTime);
+float Mathf::SmoothDampAngle(float current, float target, float& currentVelocity, float smoothTime) {
+    return SmoothDampAngle(current, target, currentVelocity, smoothTime, Infinity, FrameDeltaTime());
+}
+
+float Mathf::SmoothDampAngle(float current, float target, float& currentVelocity, float smoothTime,
+                             float maxSpeed) {
+    return SmoothDampAngle(current, target, currentVelocity, smoothTime, maxSpeed, FrameDeltaTime());
 }
 
 float Mathf::Round(float f) {

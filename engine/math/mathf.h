@@ -74,12 +74,18 @@ struct Mathf {
     // A deltaTime of 0 (a paused frame) returns current and keeps the velocity.
     static float SmoothDamp(float current, float target, float& currentVelocity, float smoothTime,
                             float maxSpeed, float deltaTime);
+    // The engine's short forms step by the frame's delta time (see SetDeltaTimeSource).
+    static float SmoothDamp(float current, float target, float& currentVelocity, float smoothTime);
     static float SmoothDamp(float current, float target, float& currentVelocity, float smoothTime,
-                            float deltaTime);
+                            float maxSpeed);
     static float SmoothDampAngle(float current, float target, float& currentVelocity,
                                  float smoothTime, float maxSpeed, float deltaTime);
+    static float SmoothDampAngle(float current, float target, float& currentVelocity, float smoothTime);
     static float SmoothDampAngle(float current, float target, float& currentVelocity,
-                                 float smoothTime, float deltaTime);
+                                 float smoothTime, float maxSpeed);
+    // The engine's clock plugs in here; this library knows none of its own.
+    static void SetDeltaTimeSource(float (*source)());
+    static float FrameDeltaTime();
 
     // Exact halves go to the even neighbour: 2.5 -> 2, 3.5 -> 4, -2.5 -> -2.
     static float Round(float f);

@@ -76,7 +76,7 @@ void FromToMatrix(const Vector3& from, const Vector3& to, Matrix3& m) {
 float PositiveDegrees(float degrees) {
     float a = std::fmod(degrees, 360.0f);
     if (a < 0.0f) a += 360.0f;
-      // -tiny + 360 rounds to 360
+    if (a >= 360.0f) a -= 360.0f;  // -tiny + 360 rounds to 360
     return a;
 }
 

@@ -69,6 +69,7 @@ struct BadDoc {
     const char* json;
     const char* why;  // after "input.json: "
 };
+void PrintTo(const BadDoc& c, std::ostream* os) { *os << c.json; }
 
 class BadBindings : public ::testing::TestWithParam<BadDoc> {};
 

@@ -43,6 +43,7 @@ struct SourceCase {
     const char* script;  // press at 0.1 s (frame 6), release at 0.3 s (frame 18)
     std::function<Edges()> read;
 };
+void PrintTo(const SourceCase& c, std::ostream* os) { *os << c.label; }
 
 class ButtonFrames : public ScriptedFrames, public ::testing::WithParamInterface<SourceCase> {};
 
@@ -101,6 +102,7 @@ struct TapCase {
     int firstFrame;
     std::vector<Edges> frames;  // from firstFrame on
 };
+void PrintTo(const TapCase& c, std::ostream* os) { *os << c.label; }
 
 class QuickTaps : public ScriptedFrames, public ::testing::WithParamInterface<TapCase> {};
 
@@ -228,6 +230,7 @@ struct TimingCase {
     const char* time;
     int frame;  // first frame that sees it
 };
+void PrintTo(const TimingCase& c, std::ostream* os) { *os << c.time << " s"; }
 
 class EventTiming : public ScriptedFrames, public ::testing::WithParamInterface<TimingCase> {};
 

@@ -32,6 +32,7 @@ struct GoodLine {
     const char* line;
     InputEvent event;
 };
+void PrintTo(const GoodLine& c, std::ostream* os) { *os << '"' << c.line << '"'; }
 
 class GoodLines : public ::testing::TestWithParam<GoodLine> {};
 
@@ -102,6 +103,7 @@ struct BadLine {
     const char* line;
     const char* why;
 };
+void PrintTo(const BadLine& c, std::ostream* os) { *os << '"' << c.line << '"'; }
 
 class BadLines : public ::testing::TestWithParam<BadLine> {};
 

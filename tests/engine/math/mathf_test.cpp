@@ -140,6 +140,12 @@ TEST(Mathf, SmoothDampWithZeroDeltaTimeChangesNothing) {
     EXPECT_EQ(Mathf::SmoothDampAngle(3.0f, 10.0f, velocity, 0.3f, 720.0f, 0.0f), 3.0f);
     EXPECT_EQ(Mathf::SmoothDampAngle(3.0f, 10.0f, velocity, 0.3f, 0.0f), 3.0f);
     EXPECT_EQ(velocity, 1.5f);
+    // At rest on the target the unguarded spring would set the velocity to 0 / 0.
+    velocity = 0.0f;
+    EXPECT_EQ(Mathf::SmoothDamp(5.0f, 5.0f, velocity, 0.3f, 0.0f), 5.0f);
+    EXPECT_EQ(velocity, 0.0f);
+    EXPECT_EQ(Mathf::SmoothDampAngle(370.0f, 10.0f, velocity, 0.3f, 0.0f), 370.0f);
+    EXPECT_EQ(velocity, 0.0f);
 }
 
 TEST(Mathf, SmoothDampAngleCrossesThreeSixtyTheShortWay) {

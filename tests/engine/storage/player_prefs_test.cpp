@@ -288,6 +288,7 @@ struct DamagedCase {
     const char* name;
     std::string bytes;
 };
+void PrintTo(const DamagedCase& c, std::ostream* os) { *os << c.name; }
 
 std::string Store(const std::string& entries) {
     return R"({"format": "engine-prefs", "version": 1, "entries": )" + entries + "}";

@@ -1,0 +1,189 @@
+// Objects, hierarchy, lookup, references, clones and scenes.
+#include <gtest/gtest.h>
+
+#include "engine/core/debug.h"
+#include "engine/core/random.h"
+#include "engine/core/scene_manager.h"
+#include "engine/core/time.h"
+#include "engine/data/memory_scene_source.h"
+#include "tests/engine/core/probe.h"
+
+using namespace engine;
+using probe::Journal;
+using probe::Probe;
+
+namespace {
+
+class WorldTest : public ::testing::Test {
+protected:
+    void SetUp() override { probe::Fresh(); }
+};
+
+TEST_F(WorldTest, ActivityFollowsTheHierarchy) {
+    auto parent = GameObject::Create("parent");
+    auto child = GameObject::Create("child");
+    child->transform().SetParent(&parent->transform());
+    parent->SetActive(false);
+    EXPECT_TRUE(child->activeSelf());
+    EXPECT_FALSE(child->activeInHierarchy());
+    EXPECT_FALSE(GameObject::Find("child"));  // only active objects are found
+    parent->SetActive(true);
+    EXPECT_TRUE(GameObject::Find("child"));
+    EXPECT_TRUE(GameObject::Find("parent/child"));
+    parent->SetActiveRecursively(false);
+    EXPECT_FALSE(child->activeSelf());
+}
+
+TEST_F(WorldTest, FindByTagAndComponentsByName) {
+    auto a = GameObject::Create("a");
+    a->setTag("Player");
+    auto p = a->AddComponent<Probe>();
+    EXPECT_EQ(GameObject::FindGameObjectWithTag("Player"), a);
+    EXPECT_FALSE(GameObject::FindGameObjectWithTag("Nobody"));
+    EXPECT_EQ(a->GetComponent("Probe"), Ref<Component>(p));
+    EXPECT_EQ(a->GetComponent("MonoBehaviour"), Ref<Component>(p));  // a base type finds it too
+    EXPECT_FALSE(a->GetComponent("NoSuchType"));
+    auto child = GameObject::Create("c");
+    child->transform().SetParent(&a->transform());
+    child->AddComponent<Probe>();
+    EXPECT_EQ(a->GetComponentsInChildren<Probe>().size(), 2u);
+    EXPECT_EQ(a->GetComponents<Probe>().size(), 1u);
+}
+
+TEST_F(WorldTest, ParentingKeepsTheWorldPose) {
+    auto parent = GameObject::Create("parent");
+    parent->transform().setPosition(Vector3(10, 0, 0));
+    parent->transform().setRotation(Quaternion::Euler(0, 90, 0));
+    auto child = GameObject::Create("child");
+    child->transform().setPosition(Vector3(10, 0, 5));
+    child->transform().setParent(&parent->transform());
+    EXPECT_TRUE(child->transform().position() == Vector3(10, 0, 5));
+    EXPECT_TRUE(child->transform().localPosition() == Vector3(-5, 0, 0));
+    // Self-space moves follow the rotation: forward of a 90-degree turn is +x.
+    parent->transform().Translate(Vector3(0, 0, 1));
+    EXPECT_TRUE(parent->transform().position() == Vector3(11, 0, 0));
+    EXPECT_TRUE(parent->transform().TransformDirection(Vector3::forward()) == Vector3::right());
+    parent->transform().setEulerAngles(Vector3(0, -90, 0));
+    EXPECT_NEAR(parent->transform().eulerAngles().y, 270.0f, 1e-3f);
+}
+
+TEST_F(WorldTest, RefsToDestroyedObjectsReadAsNullAndThrowOnUse) {
+    auto g = GameObject::Create("g");
+    auto p = g->AddComponent<Probe>();
+    Object::Destroy(p);
+    Runtime::Get().Step(1.0 / 60);
+    EXPECT_FALSE(p);
+    EXPECT_TRUE(p == nullptr);
+    EXPECT_THROW(p->Ping(), NullReferenceError);
+    EXPECT_TRUE(g);
+    EXPECT_FALSE(g->GetComponent<Probe>());
+}
+
+TEST_F(WorldTest, InstantiateCopiesFieldsAndRemapsInnerReferences) {
+    auto root = GameObject::Create("root");
+    auto child = GameObject::Create("child");
+    child->transform().SetParent(&root->transform());
+    auto outside = GameObject::Create("outside");
+    auto p = root->AddComponent<Probe>();
+    p->label = "copy-me";
+    p->other = child;
+    auto q = child->AddComponent<Probe>();
+    q->other = outside;
+    Journal().clear();
+    auto clone = Object::Instantiate(root, Vector3(5, 0, 0), Quaternion::identity());
+    EXPECT_EQ(clone->name(), "root(Clone)");
+    auto cp = clone->GetComponent<Probe>();
+    EXPECT_EQ(cp->label, "copy-me");
+    ASSERT_TRUE(cp->other);
+    EXPECT_NE(cp->other, child);  // points into the copy
+    EXPECT_EQ(&cp->other->transform(), clone->transform().GetChild(0));
+    EXPECT_EQ(cp->other->GetComponent<Probe>()->other, outside);  // outside references stay
+    EXPECT_TRUE(clone->transform().position() == Vector3(5, 0, 0));
+    EXPECT_EQ(Journal(), (std::vector<std::string>{"copy-me.Awake", "copy-me.OnEnable", "p.Awake", "p.OnEnable"}));
+    EXPECT_THROW(Object::Instantiate(Ref<GameObject>()), NullReferenceError);
+}
+
+TEST_F(WorldTest, RandomRangesAndSeeding) {
+    Random::InitState(7);
+    std::vector<int> first;
+    for (int i = 0; i < 200; ++i) first.push_back(Random::Range(0, 3));
+    EXPECT_EQ(*std::max_element(first.begin(), first.end()), 2);  // upper bound excluded
+    EXPECT_EQ(*std::min_element(first.begin(), first.end()), 0);
+    Random::InitState(7);
+    for (int i = 0; i < 200; ++i) ASSERT_EQ(Random::Range(0, 3), first[i]);
+    EXPECT_EQ(Random::Range(5, 5), 5);
+    for (int i = 0; i < 1000; ++i) {
+        float f = Random::Range(1.0f, 2.0f);
+        ASSERT_GE(f, 1.0f);
+        ASSERT_LE(f, 2.0f);
+    }
+}
+
+TEST_F(WorldTest, SystemLanguageFromNamesAndLocales) {
+    struct Case {
+        const char* text;
+        SystemLanguage expected;
+    };
+    for (auto c : std::vector<Case>{{"French", SystemLanguage::French},
+                                    {"de_DE.UTF-8", SystemLanguage::German},
+                                    {"pt_BR", SystemLanguage::Portuguese},
+                                    {"zh_CN.UTF-8", SystemLanguage::ChineseSimplified},
+                                    {"zh_TW", SystemLanguage::ChineseTraditional},
+                                    {"nb_NO", SystemLanguage::Norwegian},
+                                    {"xx", SystemLanguage::Unknown}})
+        EXPECT_EQ(SystemLanguageFromName(c.text), c.expected) << c.text;
+    EXPECT_STREQ(SystemLanguageName(SystemLanguage::Japanese), "Japanese");
+}
+
+class SceneTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        probe::Fresh();
+        Runtime::Get().SetSceneSource(&scenes_);
+        ASSERT_TRUE(Runtime::Get().LoadSceneNow(0));
+        Journal().clear();
+    }
+    void TearDown() override { Runtime::Get().SetSceneSource(nullptr); }
+    MemorySceneSource scenes_{{
+        R"({"objects": [{"id": "keep", "persist": true, "components": [{"type": "Probe", "label": "keep"}]},
+                        {"id": "old", "components": [{"type": "Probe", "label": "old"}]}]})",
+        R"({"objects": [{"id": "new", "components": [{"type": "Probe", "label": "new"}]}]})",
+    }};
+};
+
+TEST_F(SceneTest, LoadLevelSwitchesOnTheNextFrameAndPersistentObjectsSurvive) {
+    Runtime::Get().Step(1.0 / 60);
+    Application::LoadLevel(1);
+    EXPECT_EQ(SceneManager::GetActiveScene().buildIndex, 0);
+    Journal().clear();
+    Runtime::Get().Step(1.0 / 60);
+    EXPECT_EQ(SceneManager::GetActiveScene().buildIndex, 1);
+    EXPECT_TRUE(GameObject::Find("keep"));
+    EXPECT_FALSE(GameObject::Find("old"));
+    // The old scene goes, the new one wakes, then the frame runs with Start first.
+    std::vector<std::string> expected = {"old.OnDisable", "old.OnDestroy", "new.Awake", "new.OnEnable",
+                                         "new.Start", "keep.Update", "new.Update", "keep.LateUpdate",
+                                         "new.LateUpdate"};
+    EXPECT_EQ(Journal(), expected);
+    EXPECT_FLOAT_EQ(Time::timeSinceLevelLoad(), 1.0f / 60);
+}
+
+TEST_F(SceneTest, AsyncLoadSwitchesAFrameLater) {
+    SceneManager::LoadSceneAsync(1);
+    Runtime::Get().Step(1.0 / 60);
+    EXPECT_EQ(SceneManager::GetActiveScene().buildIndex, 0);
+    Runtime::Get().Step(1.0 / 60);
+    EXPECT_EQ(SceneManager::GetActiveScene().buildIndex, 1);
+}
+
+TEST_F(SceneTest, AnIndexOutsideTheBuildListLogsAndLoadsNothing) {
+    LogCapture log;
+    Application::LoadLevel(7);
+    SceneManager::LoadScene(-1);
+    Runtime::Get().RunFrames(3);
+    EXPECT_EQ(log.Count(LogLevel::Error), 2);
+    EXPECT_EQ(SceneManager::GetActiveScene().buildIndex, 0);
+    EXPECT_TRUE(GameObject::Find("old"));
+}
+
+}  // namespace

@@ -1,0 +1,194 @@
+// Scene files: placement, references, prefabs, scene events, and refusal of bad files.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "engine/core/debug.h"
+#include "engine/core/scene_event.h"
+#include "engine/core/tag_manager.h"
+#include "engine/data/asset_database.h"
+#include "engine/data/scene_loader.h"
+#include "engine/platform/engine_setup.h"
+#include "tests/engine/core/probe.h"
+
+using namespace engine;
+using probe::Journal;
+using probe::Probe;
+
+namespace {
+
+class Note : public Asset {
+public:
+    std::string_view AssetKind() const override { return "Note"; }
+    std::string text;
+};
+
+class Linker : public MonoBehaviour {
+public:
+    Ref<GameObject> target;
+    Ref<Probe> probe;
+    Ref<Transform> place;
+    Ref<Note> note;
+    std::vector<Ref<GameObject>> many;
+    Ref<GameObject> prefab;
+    SceneEvent onDone;
+    Vector3 offset;
+    Color tint;
+    int count = 0;
+    void Fire() { onDone.Invoke(); }
+};
+
+class SceneFileTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        probe::Fresh();
+        TypeRegistry::Instance()
+            .Add<Linker>("Linker")
+            .Base("MonoBehaviour")
+            .Field("target", &Linker::target)
+            .Field("probe", &Linker::probe)
+            .Field("place", &Linker::place)
+            .Field("note", &Linker::note)
+            .Field("many", &Linker::many)
+            .Field("prefab", &Linker::prefab)
+            .Field("onDone", &Linker::onDone)
+            .Field("offset", &Linker::offset)
+            .Field("tint", &Linker::tint)
+            .Field("count", &Linker::count);
+        AssetDatabase::RegisterKind("Note", [](const std::string&, const Json& def, AssetResolver&) {
+            auto n = std::make_unique<Note>();
+            for (auto& [k, v] : def.items())
+                if (k != "type" && k != "text") throw FieldError("unknown key '" + k + "'");
+            n->text = def.value("text", "");
+            return n;
+        });
+        std::string error;
+        ASSERT_TRUE(AssetDatabase::Instance().LoadJson(
+            Json::parse(R"({"assets": {"hello": {"type": "Note", "text": "hi"}}})"), "assets", error))
+            << error;
+        TagManager::SetTags({"Player"});
+    }
+    void TearDown() override { TagManager::SetTags({}); }
+};
+
+TEST_F(SceneFileTest, FieldsAndReferencesResolveAcrossTheFile) {
+    std::string error;
+    ASSERT_TRUE(SceneLoader::Spawn(R"({"objects": [
+      {"id": "l", "name": "Linker", "tag": "Player", "position": [1, 2, 3], "rotation": [0, 90, 0],
+       "components": [{"type": "Linker", "target": {"ref": "p"}, "probe": {"ref": "p"},
+                       "place": {"ref": "kid"}, "note": "hello", "many": [{"ref": "p"}, null],
+                       "onDone": [{"ref": "p", "component": "Probe", "call": "Ping"}],
+                       "offset": [1, 0, -1], "tint": [2, 0.5, 0], "count": 4}]},
+      {"id": "p", "name": "Target", "components": [{"type": "Probe", "label": "target"}]},
+      {"id": "kid", "parent": "p", "position": [0, 1, 0]}]})", error))
+        << error;
+    auto l = GameObject::Find("Linker")->GetComponent<Linker>();
+    EXPECT_EQ(l->gameObject().tag(), "Player");
+    EXPECT_TRUE(l->transform().position() == Vector3(1, 2, 3));
+    EXPECT_EQ(l->target->name(), "Target");
+    EXPECT_EQ(l->probe->label, "target");
+    EXPECT_EQ(&l->place->parent()->gameObject(), l->target.get());
+    EXPECT_EQ(l->note->text, "hi");
+    ASSERT_EQ(l->many.size(), 2u);
+    EXPECT_FALSE(l->many[1]);
+    EXPECT_EQ(l->tint.r, 2.0f);  // colours are never clamped
+    EXPECT_EQ(l->count, 4);
+    Journal().clear();
+    l->Fire();
+    EXPECT_EQ(Journal(), std::vector<std::string>{"target.Ping"});
+}
+
+TEST_F(SceneFileTest, SceneEventSkipsATargetThatIsGone) {
+    std::string error;
+    ASSERT_TRUE(SceneLoader::Spawn(R"({"objects": [
+      {"id": "l", "name": "Linker", "components": [{"type": "Linker",
+         "onDone": [{"ref": "a", "component": "Probe", "call": "Ping"}, {"ref": "b", "component": "Probe", "call": "Ping"}]}]},
+      {"id": "a", "name": "A", "components": [{"type": "Probe", "label": "a"}]},
+      {"id": "b", "name": "B", "components": [{"type": "Probe", "label": "b"}]}]})", error))
+        << error;
+    Object::Destroy(GameObject::Find("A"));
+    Runtime::Get().Step(1.0 / 60);
+    Journal().clear();
+    LogCapture log;
+    GameObject::Find("Linker")->GetComponent<Linker>()->Fire();
+    EXPECT_EQ(Journal(), std::vector<std::string>{"b.Ping"});
+    EXPECT_EQ(log.Count(LogLevel::Warning), 1);
+}
+
+TEST_F(SceneFileTest, BadFilesAreRefusedWithFileObjectComponentAndField) {
+    struct Case {
+        const char* scene;
+        const char* message;
+    };
+    std::vector<Case> cases = {
+        {R"({"objects": [{"id": "a", "components": [{"type": "Nope"}]}]})",
+         "bad.json: object 'a', component 'Nope': unknown component type"},
+        {R"({"objects": [{"id": "a", "components": [{"type": "Linker", "cuont": 1}]}]})",
+         "bad.json: object 'a', component 'Linker', field 'cuont': unknown field"},
+        {R"({"objects": [{"id": "a", "components": [{"type": "Linker", "count": "four"}]}]})",
+         "bad.json: object 'a', component 'Linker', field 'count': expected an integer"},
+        {R"({"objects": [{"id": "a", "components": [{"type": "Linker", "target": {"ref": "zz"}}]}]})",
+         "bad.json: object 'a', component 'Linker', field 'target': no object with id 'zz'"},
+        {R"({"objects": [{"id": "a", "components": [{"type": "Linker", "note": "nothing"}]}]})",
+         "bad.json: object 'a', component 'Linker', field 'note': unknown asset 'nothing'"},
+        {R"({"objects": [{"id": "a", "components": [{"type": "Linker", "probe": {"ref": "a"}}]}]})",
+         "bad.json: object 'a', component 'Linker', field 'probe': object 'a' has no Probe"},
+        {R"({"objects": [{"id": "a", "components": [{"type": "Linker", "onDone": [{"ref": "a", "component": "Linker", "call": "Nope"}]}]}]})",
+         "field 'onDone': call 0: Linker has no operation 'Nope'"},
+        {R"({"objects": [{"id": "a", "components": [{"type": "Linker", "prefab": {"prefab": "../etc"}}]}]})",
+         "field 'prefab': bad prefab name"},
+        {R"({"objects": [{"id": "a"}, {"id": "a"}]})", "bad.json: object 'a', field 'id': the id is used twice"},
+        {R"({"objects": [{"id": "a", "colour": 1}]})", "bad.json: object 'a', field 'colour': unknown object key"},
+        {R"({"objects": [{"id": "a", "tag": "Plaeyr"}]})", "tag 'Plaeyr' is not defined"},
+        {R"({"objects": [{"id": "a", "position": [1, 2]}]})", "object 'a', field 'position': expected [x, y, z]"},
+        {R"({"objects": [{"id": "a", "parent": "a"}]})", "object 'a', field 'parent': the parents make a cycle"},
+        {R"({"objects": [{"id": "a", "components": [{"type": "Transform"}]}]})", "every object has its Transform"},
+        {R"({"objects": [{"id": "a",)", "bad.json: not valid JSON"},
+    };
+    for (const auto& c : cases) {
+        std::vector<std::unique_ptr<GameObject>> out;
+        std::string error;
+        Journal().clear();
+        EXPECT_FALSE(SceneLoader::LoadText(c.scene, "bad.json", out, error)) << c.scene;
+        EXPECT_NE(error.find(c.message), std::string::npos) << "got: " << error;
+        EXPECT_TRUE(out.empty());
+        EXPECT_TRUE(Journal().empty());  // nothing woke
+    }
+    EXPECT_TRUE(Runtime::Get().Objects().empty());
+}
+
+TEST_F(SceneFileTest, PrefabsLoadFromTheirFolderAndInstantiate) {
+    auto dir = std::filesystem::temp_directory_path() / ("prefabs-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    std::ofstream(dir / "Crate.json") << R"({"objects": [
+        {"id": "crate", "name": "Crate", "components": [{"type": "Probe", "label": "crate", "other": {"ref": "lid"}}]},
+        {"id": "lid", "name": "Lid", "parent": "crate"}]})";
+    AssetDatabase::Instance().SetPrefabDirectory(dir.string());
+    std::string error;
+    ASSERT_TRUE(SceneLoader::Spawn(R"({"objects": [{"id": "l", "name": "Spawner",
+        "components": [{"type": "Linker", "prefab": {"prefab": "Crate"}}]}]})", error))
+        << error;
+    auto l = GameObject::Find("Spawner")->GetComponent<Linker>();
+    ASSERT_TRUE(l->prefab);
+    EXPECT_FALSE(l->prefab->inWorld());  // the template stays out of the world
+    Journal().clear();
+    auto crate = Object::Instantiate(l->prefab, Vector3(0, 3, 0), Quaternion::identity());
+    EXPECT_EQ(Journal(), (std::vector<std::string>{"crate.Awake", "crate.OnEnable"}));
+    EXPECT_EQ(crate->GetComponent<Probe>()->other->name(), "Lid");
+    EXPECT_TRUE(crate->GetComponent<Probe>()->other->inWorld());
+    std::filesystem::remove_all(dir);
+}
+
+TEST_F(SceneFileTest, BadAssetDefinitionsNameTheAsset) {
+    std::string error;
+    EXPECT_FALSE(AssetDatabase::Instance().LoadJson(
+        Json::parse(R"({"assets": {"x": {"type": "Note", "txet": "?"}}})"), "assets.json", error));
+    EXPECT_NE(error.find("assets.json: asset 'x': unknown key 'txet'"), std::string::npos) << error;
+    EXPECT_FALSE(AssetDatabase::Instance().LoadJson(Json::parse(R"({"assets": {"y": {"type": "Sound"}}})"),
+                                                    "assets.json", error));
+    EXPECT_NE(error.find("asset 'y': unknown asset type 'Sound'"), std::string::npos) << error;
+    EXPECT_FALSE(AssetDatabase::Instance().Find("x"));
+}
+
+}  // namespace
