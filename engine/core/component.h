@@ -32,6 +32,8 @@ public:
 
 protected:
     GameObject* gameObject_ = nullptr;
+    // Mirrors the owner's activeInHierarchy, so the frame loop need not visit the owner.
+    bool objectActive_ = true;
 
 private:
     friend class GameObject;

@@ -28,6 +28,7 @@ Ref<GameObject> GameObject::Create(std::string name) {
 void GameObject::UpdateActiveInHierarchy() {
     Transform* p = transform_->parent();
     activeInHierarchy_ = activeSelf_ && (!p || p->gameObject().activeInHierarchy_);
+    for (auto& c : components_) c->objectActive_ = activeInHierarchy_;
     for (Transform* c : transform_->children()) c->gameObject().UpdateActiveInHierarchy();
 }
 
@@ -82,6 +83,7 @@ Ref<Component> GameObject::AddComponent(std::unique_ptr<Component> component) {
     raw->gameObject_ = this;
     raw->typeInfo_ = TypeRegistry::Instance().FindByType(typeid(*raw));
     raw->setName(name());
+    raw->objectActive_ = activeInHierarchy_;
     components_.push_back(std::move(component));
     if (inWorld_) Runtime::Get().ComponentAdded(*this, *raw);
     return Ref<Component>(raw);

@@ -20,12 +20,13 @@ public:
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
-    virtual void Update() {}
-    virtual void LateUpdate() {}
+    // The defaults note that a class has no such callback, so the frame stops calling it.
+    virtual void Update() { noUpdate_ = true; }
+    virtual void LateUpdate() { noLateUpdate_ = true; }
     virtual void OnTriggerEnter(Ref<Collider> other) {}
     virtual void OnTriggerStay(Ref<Collider> other) {}
     virtual void OnTriggerExit(Ref<Collider> other) {}
-    virtual void OnGUI() {}
+    virtual void OnGUI() { noGUI_ = true; }
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
 
@@ -47,6 +48,9 @@ private:
     bool started_ = false;
     bool awoken_ = false;
     bool startPending_ = false;
+    bool noUpdate_ = false;
+    bool noLateUpdate_ = false;
+    bool noGUI_ = false;
 };
 
 }  // namespace engine

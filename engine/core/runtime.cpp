@@ -17,14 +17,12 @@ void ResetDisplayState();
 
 namespace {
 constexpr double kEpsilon = 1e-6;
-const char* g_callback = "";
 std::vector<std::function<void()>>& ResetHooks() {
     static auto* hooks = new std::vector<std::function<void()>>();
     return *hooks;
 }
 }  // namespace
 
-const char* CurrentCallbackName() { return g_callback; }
 
 struct Runtime::CoroutineEntry {
     MonoBehaviour* owner;
@@ -78,7 +76,11 @@ void Runtime::Reset() {
     }
     objects_.clear();
     behaviours_.clear();
+    updateList_.clear();
+    lateUpdateList_.clear();
+    startQueue_.clear();
     behavioursDirty_ = false;
+    listsDirty_ = false;
     clock_ = Clock{};
     pendingScene_ = -1;
     activeScene_ = Scene{};
@@ -103,30 +105,57 @@ void Runtime::RebuildBehaviourList() {
         for (auto& c : g->components_)
             if (auto* mb = dynamic_cast<MonoBehaviour*>(c.get())) behaviours_.push_back(mb);
     behavioursDirty_ = false;
+    listsDirty_ = true;
 }
+
+void Runtime::RefreshLists() {
+    if (behavioursDirty_) RebuildBehaviourList();
+    if (!listsDirty_) return;
+    updateList_.clear();
+    lateUpdateList_.clear();
+    for (MonoBehaviour* mb : behaviours_) {
+        if (!mb->noUpdate_) updateList_.push_back(mb);
+        if (!mb->noLateUpdate_) lateUpdateList_.push_back(mb);
+    }
+    listsDirty_ = false;
+}
+
 
 std::vector<MonoBehaviour*> Runtime::Behaviours() const {
     if (behavioursDirty_) const_cast<Runtime*>(this)->RebuildBehaviourList();
     return behaviours_;
 }
 
-void Runtime::CallGuarded(Component* component, const char* callback, const std::function<void()>& fn) {
-    const char* previous = g_callback;
-    g_callback = callback;
+template <class F>
+void Runtime::Guard(Component* component, const char* callback, F&& fn) {
     try {
         fn();
     } catch (const std::exception& e) {
-        std::string where = component ? component->TypeName() + "." + callback + " on '" +
-                                            (component->alive() ? component->gameObject().name() : "?") + "'"
-                                      : std::string(callback);
-        Debug::LogError(std::string(e.what()) + " (in " + where + ")");
+        ReportError(component, callback, e);
     }
-    g_callback = previous;
+}
+
+void Runtime::ReportError(Component* component, const char* callback, const std::exception& e) {
+    std::string where = component ? component->TypeName() + "." + callback + " on '" +
+                                        (component->alive() ? component->gameObject().name() : "?") + "'"
+                                  : std::string(callback);
+    Debug::LogError(std::string(e.what()) + " (in " + where + ")");
+}
+
+void Runtime::CallGuarded(Component* component, const char* callback, const std::function<void()>& fn) {
+    Guard(component, callback, fn);
 }
 
 void Runtime::ForEachBehaviour(const char* callback, const std::function<void(MonoBehaviour&)>& fn) {
     for (MonoBehaviour* mb : Behaviours())
-        if (mb->alive() && mb->awoken_ && mb->isActiveAndEnabled()) CallGuarded(mb, callback, [&] { fn(*mb); });
+        if (mb->alive() && mb->awoken_ && mb->isActiveAndEnabled()) Guard(mb, callback, [&] { fn(*mb); });
+}
+
+void Runtime::ForEachOnGUI(const std::function<void(MonoBehaviour&)>& fn) {
+    for (MonoBehaviour* mb : Behaviours()) {
+        if (mb->noGUI_ || !mb->alive() || !mb->awoken_ || !mb->isActiveAndEnabled()) continue;
+        Guard(mb, "OnGUI", [&] { fn(*mb); });
+    }
 }
 
 // --- objects entering the world ---
@@ -162,8 +191,8 @@ void Runtime::AwakeObject(GameObject& object) {
             CallGuarded(mb, "Awake", [&] { mb->Awake(); });
         }
         if (ref && mb->enabled() && object.activeInHierarchy()) {
-            if (!mb->started_) mb->startPending_ = true;
-            CallGuarded(mb, "OnEnable", [&] { mb->OnEnable(); });
+            QueueStart(mb);
+            Guard(mb, "OnEnable", [&] { mb->OnEnable(); });
         }
     }
 }
@@ -176,8 +205,8 @@ void Runtime::ComponentAdded(GameObject& owner, Component& component) {
     mb->awoken_ = true;
     CallGuarded(mb, "Awake", [&] { mb->Awake(); });
     if (ref && mb->enabled() && owner.activeInHierarchy()) {
-        mb->startPending_ = true;
-        CallGuarded(mb, "OnEnable", [&] { mb->OnEnable(); });
+        QueueStart(mb);
+        Guard(mb, "OnEnable", [&] { mb->OnEnable(); });
     }
 }
 
@@ -202,8 +231,8 @@ void Runtime::EnabledChanged(Behaviour& behaviour, bool wasEnabled) {
     auto* mb = dynamic_cast<MonoBehaviour*>(&behaviour);
     if (!mb || !mb->gameObject().activeInHierarchy() || !mb->awoken_) return;
     if (mb->enabled()) {
-        if (!mb->started_) mb->startPending_ = true;
-        CallGuarded(mb, "OnEnable", [&] { mb->OnEnable(); });
+        QueueStart(mb);
+        Guard(mb, "OnEnable", [&] { mb->OnEnable(); });
     } else {
         CallGuarded(mb, "OnDisable", [&] { mb->OnDisable(); });
     }
@@ -450,12 +479,25 @@ void Runtime::SetTimeScale(float scale) {
     Trace::Event("timescale", {{"value", scale}});
 }
 
+void Runtime::QueueStart(MonoBehaviour* mb) {
+    if (mb->started_ || mb->startPending_) return;
+    mb->startPending_ = true;
+    startQueue_.emplace_back(mb);
+}
+
 void Runtime::RunStarts() {
-    for (MonoBehaviour* mb : Behaviours()) {
-        if (!mb->alive() || !mb->startPending_ || !mb->isActiveAndEnabled()) continue;
+    auto queue = std::move(startQueue_);
+    startQueue_.clear();
+    for (auto& ref : queue) {
+        MonoBehaviour* mb = ref.get();
+        if (!mb || !mb->startPending_) continue;
+        if (!mb->isActiveAndEnabled()) {
+            mb->startPending_ = false;  // queued again when it is enabled
+            continue;
+        }
         mb->startPending_ = false;
         mb->started_ = true;
-        CallGuarded(mb, "Start", [&] { mb->Start(); });
+        Guard(mb, "Start", [&] { mb->Start(); });
     }
 }
 
@@ -479,13 +521,24 @@ void Runtime::Step(double realDeltaTime) {
     for (EngineSystem* s : systems) s->PollInput(clock_.realtime);
     for (EngineSystem* s : systems) s->StepPhysics();
     RunStarts();
-    for (MonoBehaviour* mb : Behaviours())
-        if (mb->alive() && mb->started_ && mb->isActiveAndEnabled()) CallGuarded(mb, "Update", [&] { mb->Update(); });
+    // Components added during a phase join the lists at the next phase.
+    RefreshLists();
+    for (size_t i = 0, n = updateList_.size(); i < n; ++i) {
+        MonoBehaviour* mb = updateList_[i];
+        // Lists hold live components only: destruction happens between phases and marks them stale.
+        if (!mb->started_ || !mb->enabled_ || !mb->objectActive_) continue;
+        Guard(mb, "Update", [mb] { mb->Update(); });
+        if (mb->noUpdate_) listsDirty_ = true;
+    }
     RunInvokes();
     RunCoroutines();
-    for (MonoBehaviour* mb : Behaviours())
-        if (mb->alive() && mb->started_ && mb->isActiveAndEnabled())
-            CallGuarded(mb, "LateUpdate", [&] { mb->LateUpdate(); });
+    RefreshLists();
+    for (size_t i = 0, n = lateUpdateList_.size(); i < n; ++i) {
+        MonoBehaviour* mb = lateUpdateList_[i];
+        if (!mb->started_ || !mb->enabled_ || !mb->objectActive_) continue;
+        Guard(mb, "LateUpdate", [mb] { mb->LateUpdate(); });
+        if (mb->noLateUpdate_) listsDirty_ = true;
+    }
     for (EngineSystem* s : systems) s->Render();
     RunDestroys();
 }

@@ -84,6 +84,8 @@ public:
     void MarkPersistent(GameObject* object);
     void CallGuarded(Component* component, const char* callback, const std::function<void()>& fn);
     void ForEachBehaviour(const char* callback, const std::function<void(MonoBehaviour&)>& fn);
+    // Only the behaviours whose class has OnGUI (the GUI calls this once per GUI event).
+    void ForEachOnGUI(const std::function<void(MonoBehaviour&)>& fn);
 
     CoroutineHandle StartCoroutine(MonoBehaviour& owner, Coroutine routine, std::string name);
     void StopCoroutines(MonoBehaviour& owner, const std::string* name, int id);
@@ -109,6 +111,7 @@ private:
     void ReleaseComponent(GameObject& owner, Component* component);
     void AwakeObject(GameObject& object);
     void RunStarts();
+    void QueueStart(MonoBehaviour* mb);
     void RunInvokes();
     void RunCoroutines();
     void RunDestroys();
@@ -117,7 +120,13 @@ private:
 
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::vector<MonoBehaviour*> behaviours_;
+    std::vector<MonoBehaviour*> updateList_, lateUpdateList_;  // only classes that have the callback
+    std::vector<Ref<MonoBehaviour>> startQueue_;
     bool behavioursDirty_ = false;
+    bool listsDirty_ = false;
+    void RefreshLists();
+    template <class F> void Guard(Component* component, const char* callback, F&& fn);
+    void ReportError(Component* component, const char* callback, const std::exception& e);
     std::vector<EngineSystem*> systems_;
     SceneSource* sceneSource_ = nullptr;
     Scene activeScene_;
@@ -137,7 +146,5 @@ private:
     std::vector<PendingDestroy> destroys_;
 };
 
-// Current callback context, for the error boundary's message.
-const char* CurrentCallbackName();
 
 }  // namespace engine

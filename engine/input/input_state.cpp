@@ -8,6 +8,7 @@
 #include "engine/core/debug.h"
 
 namespace engine {
+
 InputState::InputState() {
     controllers_.push_back({0, "Keyboard", ControllerType::Keyboard});
     keyboard_ = &controllers_.back();

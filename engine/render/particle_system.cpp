@@ -1,0 +1,82 @@
+#include "engine/render/particle_system.h"
+
+#include <algorithm>
+
+#include "engine/core/game_object.h"
+
+namespace engine {
+
+bool ParticleSystem::AwakePending() const {
+    return !awakeHandled_ && playOnAwake_ && gameObject_ && gameObject_->inWorld() &&
+           gameObject_->activeInHierarchy();
+}
+
+void ParticleSystem::Play() {
+    awakeHandled_ = true;
+    if (paused_) {
+        paused_ = false;
+        playing_ = true;
+        return;
+    }
+    if (!playing_) {
+        time_ = 0.0f;
+        emitCarry_ = 0.0f;
+    }
+    playing_ = true;
+}
+
+void ParticleSystem::Stop() {
+    awakeHandled_ = true;
+    playing_ = false;
+    paused_ = false;
+}
+
+void ParticleSystem::Pause() {
+    awakeHandled_ = true;
+    if (playing_ || AwakePending()) {
+        playing_ = false;
+        paused_ = true;
+    }
+}
+
+void ParticleSystem::Clear() { ages_.clear(); }
+
+void ParticleSystem::Emit(int count) {
+    for (int i = 0; i < count && static_cast<int>(ages_.size()) < maxParticles_; ++i) ages_.push_back(0.0f);
+}
+
+bool ParticleSystem::isPlaying() const { return playing_ || AwakePending(); }
+
+void ParticleSystem::Simulate(float dt) {
+    if (AwakePending()) Play();
+    if (paused_) return;
+    for (float& a : ages_) a += dt;
+    ages_.erase(std::remove_if(ages_.begin(), ages_.end(), [&](float a) { return a >= startLifetime_; }),
+                ages_.end());
+    if (!playing_) return;
+    float before = time_;
+    time_ += dt;
+    // Emission runs over the part of the step inside the duration.
+    float emitting = loop_ ? dt : std::max(0.0f, std::min(time_, duration_) - before);
+    emitCarry_ += emitting * emissionRate_;
+    int n = static_cast<int>(emitCarry_);
+    emitCarry_ -= static_cast<float>(n);
+    Emit(n);
+    if (loop_ && duration_ > 0.0f) {
+        while (time_ >= duration_) time_ -= duration_;
+    } else if (!loop_ && time_ >= duration_) {
+        playing_ = false;
+    }
+}
+
+void ParticleSystem::OnActivation(bool active) {
+    if (!active) {
+        // The engine stops and empties a system whose object goes inactive.
+        playing_ = false;
+        paused_ = false;
+        ages_.clear();
+        awakeHandled_ = false;  // play-on-awake plays again on the next activation
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,76 @@
+#pragma once
+#include <vector>
+
+#include "engine/core/component.h"
+#include "engine/math/color.h"
+
+namespace engine {
+
+// Headless particles: only how many live, and whether the system is playing. A
+// system plays from Play until its duration has passed, or for ever when looping;
+// particles emitted meanwhile live out their lifetime.
+class ParticleSystem : public Component {
+public:
+    void Play();
+    // Stops emitting; live particles stay until their lifetime ends.
+    void Stop();
+    void Pause();
+    void Clear();
+    void Emit(int count);
+    // Playing, or about to be: a play-on-awake system counts as playing from the
+    // moment its object is active in the world.
+    bool isPlaying() const;
+    bool isPaused() const { return paused_; }
+    bool isStopped() const { return !isPlaying() && !paused_; }
+    bool isEmitting() const { return isPlaying(); }
+    bool IsAlive() const { return isPlaying() || particleCount() > 0; }
+    int particleCount() const { return static_cast<int>(ages_.size()); }
+    // Seconds of game time since Play.
+    float time() const { return time_; }
+
+    bool playOnAwake() const { return playOnAwake_; }
+    void setPlayOnAwake(bool v) { playOnAwake_ = v; }
+    float duration() const { return duration_; }
+    void setDuration(float seconds) { duration_ = seconds; }
+    bool loop() const { return loop_; }
+    void setLoop(bool v) { loop_ = v; }
+    float startLifetime() const { return startLifetime_; }
+    void setStartLifetime(float seconds) { startLifetime_ = seconds; }
+    float emissionRate() const { return emissionRate_; }  // per second while playing
+    void setEmissionRate(float rate) { emissionRate_ = rate; }
+    int maxParticles() const { return maxParticles_; }
+    void setMaxParticles(int n) { maxParticles_ = n; }
+    Color startColor() const { return startColor_; }
+    void setStartColor(const Color& c) { startColor_ = c; }
+    float startSize() const { return startSize_; }
+    void setStartSize(float s) { startSize_ = s; }
+    float startSpeed() const { return startSpeed_; }
+    void setStartSpeed(float s) { startSpeed_ = s; }
+
+    // --- the render system's step ---
+    void Simulate(float deltaTime);
+    // Object became active (true) or inactive (false).
+    void OnActivation(bool active);
+
+private:
+    bool AwakePending() const;
+
+    bool playing_ = false;
+    bool paused_ = false;
+    bool awakeHandled_ = false;
+    float time_ = 0.0f;
+    float emitCarry_ = 0.0f;
+    std::vector<float> ages_;
+
+    bool playOnAwake_ = true;
+    float duration_ = 5.0f;
+    bool loop_ = true;
+    float startLifetime_ = 5.0f;
+    float emissionRate_ = 10.0f;
+    int maxParticles_ = 1000;
+    Color startColor_ = Color::white();
+    float startSize_ = 1.0f;
+    float startSpeed_ = 5.0f;
+};
+
+}  // namespace engine
