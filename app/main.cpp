@@ -173,13 +173,7 @@ int main(int argc, char** argv) {
                   << build.Count() << ")\n";
         return 1;
     }
-    {
-        std::vector<std::unique_ptr<engine::GameObject>> probe;
-        if (!build.Build(opt.scene, probe, error)) {
-            std::cerr << "game: " << error << "\n";
-            return 1;
-        }
-    }
+    // A scene that cannot be loaded has been reported by the engine's log.
     if (!runtime.LoadSceneNow(opt.scene)) return 1;
 
     // Headless runs are bounded by --frames/--seconds, or run until the game quits.

@@ -45,16 +45,17 @@ Json DumpState() {
             if (auto* b = dynamic_cast<Behaviour*>(c.get())) entry["enabled"] = b->enabled();
             comps.push_back(entry);
         }
-        Vector3 p = t.position(), e = t.eulerAngles(), s = t.localScale();
+        // Adding 0 turns -0 into 0, so dumps compare as text.
+        auto v3 = [](const Vector3& v) { return Json::array({v.x + 0.0f, v.y + 0.0f, v.z + 0.0f}); };
         Json o = {{"id", g->fileId()},
                   {"name", g->name()},
                   {"tag", g->tag()},
                   {"active", g->activeSelf()},
                   {"activeInHierarchy", g->activeInHierarchy()},
                   {"persistent", g->persistent()},
-                  {"position", {p.x, p.y, p.z}},
-                  {"rotation", {e.x, e.y, e.z}},
-                  {"scale", {s.x, s.y, s.z}},
+                  {"position", v3(t.position())},
+                  {"rotation", v3(t.eulerAngles())},
+                  {"scale", v3(t.localScale())},
                   {"components", comps}};
         if (t.parent()) o["parent"] = t.parent()->gameObject().fileId();
         objects.push_back(o);

@@ -4,6 +4,7 @@
 #include "engine/core/debug.h"
 #include "engine/core/random.h"
 #include "engine/core/scene_manager.h"
+#include "engine/core/screen.h"
 #include "engine/core/time.h"
 #include "engine/data/memory_scene_source.h"
 #include "tests/engine/core/probe.h"
@@ -184,6 +185,31 @@ TEST_F(SceneTest, AnIndexOutsideTheBuildListLogsAndLoadsNothing) {
     EXPECT_EQ(log.Count(LogLevel::Error), 2);
     EXPECT_EQ(SceneManager::GetActiveScene().buildIndex, 0);
     EXPECT_TRUE(GameObject::Find("old"));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(PlatformSettings, ScreenQualityCursorAndQuit) {
+    probe::Fresh();
+    Screen::SetResolution(1024, 768, true);
+    EXPECT_EQ(Screen::width(), 1024);
+    EXPECT_EQ(Screen::currentResolution().height, 768);
+    EXPECT_TRUE(Screen::fullScreen());
+    EXPECT_FALSE(Screen::resolutions().empty());
+    QualitySettings::SetQualityLevel(9, true);  // out of range clamps to the highest level
+    EXPECT_EQ(QualitySettings::GetQualityLevel(), static_cast<int>(QualitySettings::names().size()) - 1);
+    QualitySettings::setVSyncCount(0);
+    EXPECT_EQ(QualitySettings::vSyncCount(), 0);
+    Cursor::setVisible(false);
+    EXPECT_FALSE(Cursor::visible());
+    Application::Quit();
+    EXPECT_TRUE(Application::quitRequested());
+    probe::Fresh();  // a fresh run forgets all of it
+    EXPECT_EQ(Screen::width(), 1280);
+    EXPECT_TRUE(Cursor::visible());
+    EXPECT_FALSE(Application::quitRequested());
 }
 
 }  // namespace

@@ -1,0 +1,21 @@
+#pragma once
+#include "engine/math/vector2.h"
+
+namespace engine {
+
+class Camera;
+class RectTransform;
+
+// Screen points and UI rects. Screen points are pixels from the bottom-left corner. With a null
+// camera (screen-space overlay) a screen point is the world point (x, y, 0); a camera is
+// accepted and, having no projection here yet, maps the same way.
+class RectTransformUtility {
+public:
+    // The point in the rect transform's local space (origin at its pivot), taking its world
+    // position, rotation and scale into account. False only for a missing rect transform.
+    static bool ScreenPointToLocalPointInRectangle(const RectTransform* rect, Vector2 screenPoint,
+                                                   Camera* camera, Vector2& localPoint);
+    static bool RectangleContainsScreenPoint(const RectTransform* rect, Vector2 screenPoint, Camera* camera);
+};
+
+}  // namespace engine
