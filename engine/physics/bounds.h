@@ -36,8 +36,8 @@ struct Bounds {
     void Encapsulate(const Bounds& other) {
         SetMinMax(Vector3::Min(min(), other.min()), Vector3::Max(max(), other.max()));
     }
-    // Grows by `amount` in every direction (the size grows by twice that).
-    void Expand(float amount) { extents += Vector3(amount, amount, amount); }
+    // The size grows by `amount` (half of it on each side).
+    void Expand(float amount) { extents += Vector3(amount, amount, amount) * 0.5f; }
     Vector3 ClosestPoint(const Vector3& point) const;
 };
 

@@ -1,11 +1,22 @@
 #include "engine/platform/engine_setup.h"
 
+#include "engine/animation/animation_system.h"
+#include "engine/animation/register_animation.h"
+#include "engine/audio/audio_system.h"
+#include "engine/audio/register_audio.h"
 #include "engine/core/register_core.h"
 #include "engine/core/runtime.h"
 #include "engine/data/asset_database.h"
 #include "engine/data/scene_loader.h"
 #include "engine/input/input_system.h"
+#include "engine/physics/physics_world.h"
+#include "engine/physics/register_physics.h"
+#include "engine/render/register_render.h"
+#include "engine/render/render_system.h"
 #include "engine/storage/player_prefs.h"
+#include "engine/gui/gui_system.h"
+#include "engine/ui/register_ui.h"
+#include "engine/ui/ui_system.h"
 
 namespace engine {
 namespace {
@@ -26,6 +37,17 @@ void InitEngine() {
     RegisterCoreComponents(registry);
     static InputPhase input;
     Runtime::Get().AddSystem(&input);
+    RegisterPhysicsComponents(registry);
+    Runtime::Get().AddSystem(&PhysicsWorld::Get());
+    RegisterAnimationComponents(registry);
+    Runtime::Get().AddSystem(&AnimationSystem::Instance());  // before drawing: the frame's animation update
+    RegisterAudioComponents(registry);
+    Runtime::Get().AddSystem(&AudioSystem::Instance());
+    RegisterRenderComponents(registry);
+    Runtime::Get().AddSystem(&RenderSystem::Instance());
+    RegisterUiComponents(registry);
+    Runtime::Get().AddSystem(&UiSystem::Instance());  // after the input poll
+    Runtime::Get().AddSystem(&GuiSystem::Instance());  // OnGUI after the scene is drawn
 }
 
 Json DumpState() {

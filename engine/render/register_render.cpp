@@ -124,8 +124,15 @@ std::unique_ptr<Asset> MakeMaterial(const std::string&, const Json& def, AssetRe
         shader = AtKey("shader", [&]() -> Shader* {
             const Json& j = def["shader"];
             if (!j.is_string()) throw FieldError("expected a shader name");
-            Shader* s = Shader::Find(j.get<std::string>());
-            if (!s) throw FieldError("unknown shader '" + j.get<std::string>() + "'");
+            const std::string shaderName = j.get<std::string>();
+            // A shader defined in the same file first, then the built-in ones.
+            try {
+                return ReadAsset<Shader>(j, resolver, "Shader");
+            } catch (const FieldError& e) {
+                if (std::string(e.what()) != "unknown asset '" + shaderName + "'") throw;
+            }
+            Shader* s = Shader::Find(shaderName);
+            if (!s) throw FieldError("unknown shader '" + shaderName + "'");
             return s;
         });
     auto m = std::make_unique<Material>(shader);

@@ -5,7 +5,7 @@
 
 #include "engine/math/color.h"
 #include "engine/math/vector3.h"
-#include "engine/render/bounds.h"
+#include "engine/physics/bounds.h"
 
 namespace engine {
 

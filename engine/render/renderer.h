@@ -6,7 +6,7 @@
 
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
-#include "engine/render/bounds.h"
+#include "engine/physics/bounds.h"
 #include "engine/render/material.h"
 
 namespace engine {

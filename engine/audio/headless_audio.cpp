@@ -1,0 +1,10 @@
+#include "engine/audio/headless_audio.h"
+
+namespace engine {
+
+HeadlessAudio& HeadlessAudio::Instance() {
+    static auto* audio = new HeadlessAudio();
+    return *audio;
+}
+
+}  // namespace engine

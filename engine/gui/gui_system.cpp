@@ -1,0 +1,49 @@
+#include "engine/gui/gui_system.h"
+
+#include "engine/gui/gui.h"
+#include "engine/gui/gui_input.h"
+#include "engine/gui/gui_recorder.h"
+#include "engine/gui/gui_utility.h"
+
+namespace engine {
+
+GuiSystem& GuiSystem::Instance() {
+    static GuiSystem system;
+    return system;
+}
+
+void GuiSystem::RunEvent(Event& event) {
+    Event* previous = Event::current();
+    Event::setCurrent(&event);
+    const bool input = event.type() != EventType::Layout && event.type() != EventType::Repaint;
+    Runtime::Get().ForEachOnGUI([&](MonoBehaviour& mb) {
+        if (input && event.type() == EventType::Used) return;
+        GUI::BeginCall();
+        GUIUtility::BeginOwner(mb.GetInstanceID(), mb.gameObject().name());
+        mb.OnGUI();
+    });
+    if (event.rawType() == EventType::MouseUp) GUIUtility::setHotControl(0);
+    Event::setCurrent(previous);
+}
+
+void GuiSystem::Render() {
+    std::vector<Event> queued = GuiInput::TakePending();
+    Event layout(EventType::Layout, GuiInput::mousePosition());
+    RunEvent(layout);
+    for (Event& e : queued) RunEvent(e);
+    Event repaint(EventType::Repaint, GuiInput::mousePosition());
+    GuiRecorder::BeginRepaint();
+    RunEvent(repaint);
+    GuiRecorder::EndRepaint();
+}
+
+void GuiSystem::Reset() {
+    GUI::ResetSkin();
+    GUI::BeginCall();
+    GUIUtility::Reset();
+    GuiInput::Reset();
+    GuiRecorder::Clear();
+    Event::setCurrent(nullptr);
+}
+
+}  // namespace engine

@@ -1,0 +1,23 @@
+#pragma once
+#include "engine/core/runtime.h"
+#include "engine/gui/event.h"
+
+namespace engine {
+
+// The GUI's part of the frame, in the rendering phase (after LateUpdate): OnGUI runs on every
+// active and enabled behaviour that has it, once per GUI event, with Event::current() set:
+// a layout event, then each input event that GuiInput queued since the last frame, then a
+// repaint, whose draw calls become GuiRecorder::LastFrame(). An input event that a control
+// uses is not passed to later behaviours. A press that no control released is dropped at the
+// release, so no control stays pressed.
+class GuiSystem : public EngineSystem {
+public:
+    static GuiSystem& Instance();
+    void Render() override;
+    void Reset() override;
+
+    // One GUI event through every OnGUI (the frame does this; tests may too).
+    void RunEvent(Event& event);
+};
+
+}  // namespace engine

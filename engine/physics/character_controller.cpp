@@ -1,0 +1,137 @@
+#include "engine/physics/character_controller.h"
+
+#include <cmath>
+#include <vector>
+
+#include "engine/core/debug.h"
+#include "engine/core/game_object.h"
+#include "engine/core/time.h"
+#include "engine/physics/capsule_collider.h"
+#include "engine/physics/physics_world.h"
+
+namespace engine {
+namespace {
+
+using Solid = PhysicsWorld::Solid;
+
+// Penetration left after a move that still counts as touching.
+constexpr float kTolerance = 1e-3f;
+constexpr float kContactSlop = 1e-5f;
+
+struct Mover {
+    const Shape& base;  // the capsule where the move began
+    const std::vector<Solid>& solids;
+    float groundCos;
+
+    CollisionFlags Classify(const Vector3& normal) const {
+        if (normal.y >= groundCos) return CollisionFlags::Below;
+        if (normal.y <= -groundCos) return CollisionFlags::Above;
+        return CollisionFlags::Sides;
+    }
+
+    // Pushes the capsule at base + offset out of every solid it entered, notes what it touched
+    // and takes the part of `step` that points into each touched surface away (sliding).
+    void Depenetrate(Vector3& offset, Vector3& step, CollisionFlags& flags) const {
+        for (int pass = 0; pass < 8; ++pass) {
+            bool pushed = false;
+            Shape shape = base.Translated(offset);
+            for (const Solid& solid : solids) {
+                Vector3 normal;
+                float depth;
+                if (!shape.bounds().Intersects(solid.bounds)) continue;
+                if (!ShapePenetration(shape, solid.shape, normal, depth) || depth <= kContactSlop) continue;
+                offset += normal * depth;
+                shape = base.Translated(offset);
+                flags |= Classify(normal);
+                const float into = Vector3::Dot(step, normal);
+                if (into < 0.0f) step -= normal * into;
+                pushed = true;
+            }
+            if (!pushed) return;
+        }
+    }
+
+    bool Inside(const Vector3& offset) const {
+        const Shape shape = base.Translated(offset);
+        for (const Solid& solid : solids) {
+            Vector3 normal;
+            float depth;
+            if (shape.bounds().Intersects(solid.bounds) && ShapePenetration(shape, solid.shape, normal, depth) &&
+                depth > kTolerance)
+                return true;
+        }
+        return false;
+    }
+};
+
+}  // namespace
+
+Shape CharacterController::WorldShape() const {
+    const Transform& t = transform();
+    const Vector3 scale = t.lossyScale();
+    const Vector3 c = t.position() + t.rotation() * Vector3::Scale(scale, center_);
+    // Always upright, whatever the object's rotation.
+    const float r = radius_ * Mathf::Max(std::fabs(scale.x), std::fabs(scale.z));
+    return CapsuleCollider::MakeShape(c, Vector3::up(), r, height_ * std::fabs(scale.y));
+}
+
+CollisionFlags CharacterController::Move(const Vector3& motion) {
+    if (!participates()) {
+        Debug::LogWarning("CharacterController.Move called on inactive controller '" +
+                          (gameObject_ ? gameObject().name() : std::string("?")) + "'");
+        return CollisionFlags::None;
+    }
+    Transform& t = transform();
+    const Vector3 start = t.position();
+    const Shape base = WorldShape();
+    const float probe = Mathf::Max(skinWidth_, 0.02f);
+
+    Bounds area = base.bounds();
+    area.Encapsulate(base.Translated(motion).bounds());
+    area.Expand(2.0f * probe + 0.1f);
+    std::vector<Solid> solids;
+    PhysicsWorld::Get().CollectSolids(area, &gameObject(), solids);
+    const Mover mover{base, solids, std::cos(slopeLimit_ * Mathf::Deg2Rad)};
+
+    // Steps no longer than half the radius, so that no wall or floor is passed through.
+    const float stepLength = Mathf::Max(base.radius * 0.5f, 0.01f);
+    const int steps = Mathf::Clamp(static_cast<int>(std::ceil(motion.magnitude() / stepLength)), 1, 512);
+    Vector3 step = motion / static_cast<float>(steps);
+    Vector3 offset;
+    CollisionFlags flags = CollisionFlags::None;
+    for (int i = 0; i < steps; ++i) {
+        const Vector3 before = offset;
+        offset += step;
+        mover.Depenetrate(offset, step, flags);
+        if (mover.Inside(offset)) {  // wedged: stay where the last step ended
+            offset = before;
+            break;
+        }
+    }
+
+    // A move that does not go up still stands on ground just below (the game sets its fall
+    // speed to zero while grounded, so level moves must keep reporting the ground). Ground
+    // straight below is settled onto, so that walking down a gentle slope stays on it.
+    if (motion.y <= 0.0f && !HasFlag(flags, CollisionFlags::Below)) {
+        Vector3 probed = offset + Vector3(0.0f, -probe, 0.0f);
+        Vector3 none;
+        CollisionFlags touched = CollisionFlags::None;
+        mover.Depenetrate(probed, none, touched);
+        if (HasFlag(touched, CollisionFlags::Below)) {
+            flags |= CollisionFlags::Below;
+            const Vector3 drift = probed - offset;
+            if (std::fabs(drift.x) < kTolerance && std::fabs(drift.z) < kTolerance && drift.y <= 0.0f &&
+                !mover.Inside(probed))
+                offset = probed;
+        }
+    }
+    if (motion.y > 0.0f) flags &= ~CollisionFlags::Below;
+
+    t.setPosition(start + offset);
+    const float dt = Time::deltaTime();
+    velocity_ = dt > 0.0f ? offset / dt : Vector3::zero();
+    collisionFlags_ = flags;
+    return flags;
+}
+
+}  // namespace engine

@@ -1,0 +1,14 @@
+#include "engine/ui/button.h"
+
+namespace engine {
+
+void Button::Press() {
+    if (!IsActive() || !IsInteractable()) return;
+    onClick_.Invoke();
+}
+
+void Button::OnPointerClick(PointerEventData& eventData) { Press(); }
+
+void Button::OnSubmit(BaseEventData& eventData) { Press(); }
+
+}  // namespace engine

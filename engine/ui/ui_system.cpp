@@ -1,0 +1,21 @@
+#include "engine/ui/ui_system.h"
+
+#include "engine/ui/canvas.h"
+#include "engine/ui/event_system.h"
+
+namespace engine {
+
+UiSystem& UiSystem::Instance() {
+    static UiSystem system;
+    return system;
+}
+
+void UiSystem::PollInput(double) {
+    Canvas::ForceUpdateCanvases();
+    if (EventSystem* es = EventSystem::current()) {
+        Ref<EventSystem> guard(es);
+        Runtime::Get().CallGuarded(es, "EventSystem", [&] { es->Process(); });
+    }
+}
+
+}  // namespace engine
