@@ -24,7 +24,7 @@ void AnimationState::setNormalizedTime(float value) { time_ = static_cast<double
 
 void AnimationState::setWeight(float weight) {
     weight_ = weight;
-    fadeRate_ = 0.0f;  // a weight set by hand ends any fade
+    fadeLength_ = 0;  // a weight set by hand ends any fade
     stopWhenFaded_ = false;
 }
 
@@ -32,25 +32,30 @@ void AnimationState::Stop() {
     enabled_ = false;
     time_ = 0;
     weight_ = 0.0f;
-    fadeRate_ = 0.0f;
+    fadeLength_ = 0;
     stopWhenFaded_ = false;
 }
 
 void AnimationState::FadeTo(float weight, float seconds, bool stopAtZero) {
+    fadeFrom_ = weight_;
     fadeTarget_ = weight;
+    fadeLength_ = seconds > 0 ? seconds : 0;
+    fadeElapsed_ = 0;
     stopWhenFaded_ = stopAtZero;
-    fadeRate_ = seconds > 0 ? 1.0f / seconds : 0.0f;
-    if (fadeRate_ == 0.0f) weight_ = weight;
+    if (fadeLength_ == 0) weight_ = weight;
 }
 
 bool AnimationState::Advance(double dt) {
     time_ += dt * speed_;
-    if (fadeRate_ > 0) {
-        float step = static_cast<float>(fadeRate_ * dt);
-        weight_ = weight_ < fadeTarget_ ? std::min(fadeTarget_, weight_ + step) : std::max(fadeTarget_, weight_ - step);
-        if (weight_ == fadeTarget_) {
-            fadeRate_ = 0.0f;
+    if (fadeLength_ > 0) {
+        fadeElapsed_ += dt;
+        // Frame steps are floats: a fade this close to its end is done.
+        if (fadeElapsed_ + 1e-6 >= fadeLength_) {
+            weight_ = fadeTarget_;
+            fadeLength_ = 0;
             if (stopWhenFaded_ && fadeTarget_ <= 0.0f) return false;
+        } else {
+            weight_ = fadeFrom_ + (fadeTarget_ - fadeFrom_) * static_cast<float>(fadeElapsed_ / fadeLength_);
         }
     }
     switch (wrapMode_) {

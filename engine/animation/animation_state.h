@@ -47,8 +47,10 @@ private:
     float weight_ = 0.0f;
     WrapMode wrapMode_ = WrapMode::Default;
     int layer_ = 0;
+    // A fade runs from fadeFrom_ to fadeTarget_ over fadeLength_ seconds; 0 while not fading.
+    float fadeFrom_ = 0.0f;
     float fadeTarget_ = 0.0f;
-    float fadeRate_ = 0.0f;  // weight per second; 0 while not fading
+    double fadeLength_ = 0, fadeElapsed_ = 0;
     bool stopWhenFaded_ = false;
 };
 

@@ -2,6 +2,8 @@
 #include "engine/core/debug.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas_group.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/standalone_input_module.h"
 #include "tests/engine/ui/ui_fixture.h"
 
@@ -83,13 +85,14 @@ TEST_F(NavigationTest, MovesSkipWhatCannotBeSelected) {
     EXPECT_EQ(Selected(), "quit");
 
     ButtonOn("options")->setInteractable(true);
-    Find("options")->SetActive(false);
+    GameObject* options = Find("options");
+    options->SetActive(false);
     Select("start");
     Tap("MoveVertical", "-1");
     EXPECT_EQ(Selected(), "quit");
 
     // A non-interactable group above every button leaves nothing to move to.
-    Find("options")->SetActive(true);
+    options->SetActive(true);
     Find("group")->GetComponent<CanvasGroup>()->setInteractable(false);
     Select("start");
     Tap("MoveVertical", "-1");
@@ -110,7 +113,7 @@ TEST_F(NavigationTest, ExplicitNavigationUsesTheSetNeighbours) {
 }
 
 TEST_F(NavigationTest, HoldingRepeatsAfterTheDelayThenAtTheActionRate) {
-    Step();
+    Step(1, 0.125);
     for (const char* name : {"options", "quit", "side"}) Find(name)->SetActive(false);
     // A column of six buttons under start, so that every move has somewhere to go.
     for (int i = 1; i <= 6; ++i) {
@@ -121,8 +124,8 @@ TEST_F(NavigationTest, HoldingRepeatsAfterTheDelayThenAtTheActionRate) {
         g->AddComponent<Button>();
     }
     Script(std::to_string(Runtime::Get().clock().realtime) + " player0 MoveVertical -1\n");
-    // Steps of 1/8 s keep the clock exact: a move at 0.125 s after the press, the next once
-    // the 0.5 s delay has passed, then one per 0.1 s.
+    // Steps of 1/8 s keep the clock exact: a move on the frame of the press (0.25 s), the next
+    // once more than the 0.5 s delay has passed (0.875 s), then one per 0.1 s.
     std::vector<std::string> seen;
     for (int frame = 0; frame < 5; ++frame) {
         Step(1, 0.125);
