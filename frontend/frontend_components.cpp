@@ -2,6 +2,7 @@
 
 #include "frontend/alpha_ramp.h"
 #include "frontend/alpha_ramps.h"
+#include "frontend/audio_fades.h"
 #include "frontend/material_fader.h"
 #include "frontend/material_float_fader.h"
 #include "frontend/timed_visibility.h"
@@ -57,6 +58,14 @@ void RegisterFrontendComponents(engine::TypeRegistry& registry) {
         .Field("triggered", &TagTriggeredAlphaRamp::triggered)
         .Field("duration", &TagTriggeredAlphaRamp::duration)
         .Field("timer", &TagTriggeredAlphaRamp::timer);
+    registry.Add<AudioFadeOut>("AudioFadeOut")
+        .Base("MonoBehaviour")
+        .Field("targetObject", &AudioFadeOut::targetObject)
+        .Field("level", &AudioFadeOut::level)
+        .Field("appliedVolume", &AudioFadeOut::appliedVolume);
+    registry.Add<AudioVolumeDecay>("AudioVolumeDecay")
+        .Base("MonoBehaviour")
+        .Field("targetObject", &AudioVolumeDecay::targetObject);
     registry.Add<TimedActivator>("TimedActivator")
         .Base("MonoBehaviour")
         .Field("targetObject", &TimedActivator::targetObject)

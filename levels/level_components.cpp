@@ -4,6 +4,8 @@
 #include "levels/continue_loader.h"
 #include "levels/delayed_scene_loader.h"
 #include "levels/fade_then_load.h"
+#include "levels/level_exit_triggers.h"
+#include "levels/level_portal.h"
 #include "levels/loading_overlay.h"
 #include "levels/loading_overlay_hook.h"
 #include "levels/persist_across_scenes.h"
@@ -18,6 +20,24 @@
 #include "levels/timed_scene_loader.h"
 
 namespace game {
+
+namespace {
+
+// The two exit types share their fields.
+template <class T>
+void AddLevelExit(engine::TypeRegistry& registry, const char* name) {
+    registry.Add<T>(name)
+        .Base("MonoBehaviour")
+        .Field("soundObject", &T::soundObject)
+        .Field("fadeObject", &T::fadeObject)
+        .Field("targetScene", &T::targetScene)
+        .Field("triggered", &T::triggered)
+        .Field("delay", &T::delay)
+        .Field("elapsed", &T::elapsed)
+        .Field("leaveFadeOff", &T::leaveFadeOff);
+}
+
+}  // namespace
 
 void RegisterLevelComponents(engine::TypeRegistry& registry) {
     static bool hooked = false;
@@ -76,6 +96,12 @@ void RegisterLevelComponents(engine::TypeRegistry& registry) {
     registry.Add<PersistAcrossScenes>("PersistAcrossScenes").Base("MonoBehaviour");
 
     // Scene loaders.
+    registry.Add<LevelPortal>("LevelPortal")
+        .Base("MonoBehaviour")
+        .Field("sound", &LevelPortal::sound)
+        .Field("targetScene", &LevelPortal::targetScene)
+        .Field("busy", &LevelPortal::busy)
+        .Operation("ClearBusy", &LevelPortal::ClearBusy);
     registry.Add<StartPrompt>("StartPrompt")
         .Base("MonoBehaviour")
         .Field("firstText", &StartPrompt::firstText)
@@ -97,6 +123,8 @@ void RegisterLevelComponents(engine::TypeRegistry& registry) {
         .Base("MonoBehaviour")
         .Field("targetScene", &SceneIndexLoader::targetScene)
         .Operation("LoadConfiguredScene", &SceneIndexLoader::LoadConfiguredScene);
+    AddLevelExit<LevelExitTrigger1>(registry, "LevelExitTrigger1");
+    AddLevelExit<LevelExitTrigger2>(registry, "LevelExitTrigger2");
     registry.Add<ContinueLoader>("ContinueLoader")
         .Base("MonoBehaviour")
         .Field("targetScene", &ContinueLoader::targetScene)

@@ -54,6 +54,7 @@ void Canvas::ForceUpdateCanvases() {
             if (!(rt->sizeDelta() == size)) rt->setSizeDelta(size);
         }
     }
+    RectTransform::UpdateAll();
 }
 
 }  // namespace engine

@@ -29,7 +29,7 @@ public:
     // From the root canvas's CanvasScaler (1 without one).
     float scaleFactor() const;
 
-    // Lays out every root screen-space canvas now (the UI does it once a frame).
+    // Lays out every root screen-space canvas, then every rect, now (the UI does it once a frame).
     static void ForceUpdateCanvases();
     // Live canvases in the world, in creation order.
     static std::vector<Canvas*> All();

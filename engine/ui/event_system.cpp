@@ -121,6 +121,7 @@ void EventSystem::Click(GameObject* target) {
     if (!target || !target->alive()) return;
     Vector3 p = target->transform().position();
     if (auto rt = target->GetComponent<RectTransform>()) {
+        rt->ForceUpdateRectTransforms();
         Vector2 c = rt->rect().center();
         p = target->transform().TransformPoint(Vector3(c.x, c.y, 0.0f));
     }

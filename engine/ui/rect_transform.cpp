@@ -1,21 +1,24 @@
 #include "engine/ui/rect_transform.h"
 
-#include <utility>
 #include <vector>
 
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
+#include "engine/ui/instance_list.h"
 
 namespace engine {
 namespace {
 
-void CollectTree(RectTransform& root, std::vector<RectTransform*>& out) {
+void CollectTree(const RectTransform& root, std::vector<const RectTransform*>& out) {
     out.push_back(&root);
     for (Transform* child : root.transform().children())
         if (auto rt = child->gameObject().GetComponent<RectTransform>()) CollectTree(*rt, out);
 }
 
 }  // namespace
+
+RectTransform::RectTransform() { InstanceList<RectTransform>::Add(this); }
+RectTransform::~RectTransform() { InstanceList<RectTransform>::Remove(this); }
 
 RectTransform* RectTransform::parentRect() const {
     if (!gameObject_) return nullptr;
@@ -43,46 +46,74 @@ Vector2 RectTransform::AnchorReference() const {
     return {pr.x + pr.width * a.x, pr.y + pr.height * a.y};
 }
 
-Vector2 RectTransform::anchoredPosition() const {
-    if (!gameObject_) return Vector2::zero();
-    Vector3 p = transform().localPosition();
-    Vector2 ref = AnchorReference();
-    return {p.x - ref.x, p.y - ref.y};
-}
-
-void RectTransform::setAnchoredPosition(const Vector2& v) {
+void RectTransform::Sync() const {
     if (!gameObject_) return;
+    Transform& t = transform();
+    Vector3 local = t.localPosition();
     Vector2 ref = AnchorReference();
-    Vector3 p = transform().localPosition();
-    transform().setLocalPosition(Vector3(ref.x + v.x, ref.y + v.y, p.z));
+    if (!laidOut_ || !(local == written_)) anchored_ = Vector2(local.x - ref.x, local.y - ref.y);
+    Vector3 want(ref.x + anchored_.x, ref.y + anchored_.y, local.z);
+    if (!(want == local)) t.setLocalPosition(want);
+    written_ = want;
+    laidOut_ = true;
 }
 
-void RectTransform::KeepAnchoredPositions(const std::function<void()>& change) {
+void RectTransform::ForceUpdateRectTransforms() const {
+    if (RectTransform* p = parentRect()) p->ForceUpdateRectTransforms();
+    Sync();
+}
+
+void RectTransform::UpdateAll() {
+    for (RectTransform* rt : InstanceList<RectTransform>::items()) {
+        if (!rt->alive() || !rt->gameObject_ || !rt->gameObject_->inWorld() || rt->parentRect()) continue;
+        std::vector<const RectTransform*> tree;
+        CollectTree(*rt, tree);
+        for (const RectTransform* r : tree) r->Sync();
+    }
+}
+
+void RectTransform::ChangeLayout(const std::function<void()>& change) {
     if (!gameObject_) {
         change();
         return;
     }
-    std::vector<RectTransform*> tree;
+    ForceUpdateRectTransforms();
+    std::vector<const RectTransform*> tree;
     CollectTree(*this, tree);
-    std::vector<Vector2> kept;
-    kept.reserve(tree.size());
-    for (RectTransform* rt : tree) kept.push_back(rt->anchoredPosition());
+    for (const RectTransform* r : tree) r->Sync();  // take any direct moves in first
     change();
-    // Parents come before their children, so each reference point is already final.
-    for (size_t i = 0; i < tree.size(); ++i) tree[i]->setAnchoredPosition(kept[i]);
+    for (const RectTransform* r : tree) r->Sync();  // parents first, so each reference is final
+}
+
+Vector2 RectTransform::anchoredPosition() const {
+    ForceUpdateRectTransforms();
+    return anchored_;
+}
+
+void RectTransform::setAnchoredPosition(const Vector2& v) {
+    if (!gameObject_) {
+        anchored_ = v;
+        return;
+    }
+    if (RectTransform* p = parentRect()) p->ForceUpdateRectTransforms();
+    Vector2 ref = AnchorReference();
+    anchored_ = v;
+    written_ = Vector3(ref.x + v.x, ref.y + v.y, transform().localPosition().z);
+    transform().setLocalPosition(written_);
+    laidOut_ = true;
 }
 
 void RectTransform::setAnchorMin(const Vector2& v) {
-    KeepAnchoredPositions([&] { anchorMin_ = v; });
+    ChangeLayout([&] { anchorMin_ = v; });
 }
 void RectTransform::setAnchorMax(const Vector2& v) {
-    KeepAnchoredPositions([&] { anchorMax_ = v; });
+    ChangeLayout([&] { anchorMax_ = v; });
 }
 void RectTransform::setPivot(const Vector2& v) {
-    KeepAnchoredPositions([&] { pivot_ = v; });
+    ChangeLayout([&] { pivot_ = v; });
 }
 void RectTransform::setSizeDelta(const Vector2& v) {
-    KeepAnchoredPositions([&] { sizeDelta_ = v; });
+    ChangeLayout([&] { sizeDelta_ = v; });
 }
 
 void RectTransform::SetSizeWithCurrentAnchors(Axis axis, float size) {
@@ -94,14 +125,24 @@ void RectTransform::SetSizeWithCurrentAnchors(Axis axis, float size) {
     setSizeDelta(d);
 }
 
-Vector3 RectTransform::localPosition() const { return transform().localPosition(); }
+Vector3 RectTransform::localPosition() const {
+    ForceUpdateRectTransforms();
+    return transform().localPosition();
+}
 void RectTransform::setLocalPosition(const Vector3& p) { transform().setLocalPosition(p); }
 Vector3 RectTransform::localScale() const { return transform().localScale(); }
 void RectTransform::setLocalScale(const Vector3& s) { transform().setLocalScale(s); }
-Vector3 RectTransform::position() const { return transform().position(); }
-void RectTransform::setPosition(const Vector3& p) { transform().setPosition(p); }
+Vector3 RectTransform::position() const {
+    ForceUpdateRectTransforms();
+    return transform().position();
+}
+void RectTransform::setPosition(const Vector3& p) {
+    ForceUpdateRectTransforms();
+    transform().setPosition(p);
+}
 
 void RectTransform::GetWorldCorners(Vector3 corners[4]) const {
+    ForceUpdateRectTransforms();
     Rect r = rect();
     const Transform& t = transform();
     corners[0] = t.TransformPoint(Vector3(r.xMin(), r.yMin(), 0));

@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <vector>
 
 #include "engine/core/component.h"
 #include "engine/math/rect.h"
@@ -8,14 +9,19 @@
 
 namespace engine {
 
-// The rectangle of a UI object, beside its Transform. The Transform's local position stays the
-// truth; anchoredPosition is the pivot's offset from the anchor reference point in the parent's
-// rect. As in the original engine, changing anchors, pivot or size (here or in a parent) keeps
-// the anchored position, so children follow their anchors.
+// The rectangle of a UI object, beside its Transform. anchoredPosition is the pivot's offset
+// from the anchor reference point in the parent's rect; the Transform's local position follows
+// from it. As in the original engine, a rect keeps its anchored position when its anchors,
+// pivot or size change, when its parent's rect changes and when it moves to another parent;
+// code that moves the Transform directly moves the anchored position with it.
+// The UI re-lays every rect out once a frame; reading a rect's position does it at once.
 // An object without a RectTransform above it counts as a parent rect of zero size at its origin.
 class RectTransform : public Component {
 public:
     enum class Axis { Horizontal, Vertical };
+
+    RectTransform();
+    ~RectTransform() override;
 
     Vector2 anchorMin() const { return anchorMin_; }
     void setAnchorMin(const Vector2& v);
@@ -33,7 +39,7 @@ public:
     Rect rect() const;
     void SetSizeWithCurrentAnchors(Axis axis, float size);
 
-    // The object's Transform, for code written against the rect transform.
+    // The object's Transform, laid out first.
     Vector3 localPosition() const;
     void setLocalPosition(const Vector3& p);
     Vector3 localScale() const;
@@ -45,16 +51,26 @@ public:
 
     // The RectTransform of the parent object, if it has one.
     RectTransform* parentRect() const;
+    // Lays out this rect and the rects above it now.
+    void ForceUpdateRectTransforms() const;
+    // Lays out every rect in the world, parents before children.
+    static void UpdateAll();
 
 private:
     Vector2 AnchorReference() const;
-    // Runs a change that moves rects while every rect of the subtree keeps its anchored position.
-    void KeepAnchoredPositions(const std::function<void()>& change);
+    // Takes a direct move of the Transform into the anchored position, then puts the
+    // Transform where the anchored position says.
+    void Sync() const;
+    // Runs a change to this rect's layout while every rect below keeps its anchored position.
+    void ChangeLayout(const std::function<void()>& change);
 
     Vector2 anchorMin_{0.5f, 0.5f};
     Vector2 anchorMax_{0.5f, 0.5f};
     Vector2 pivot_{0.5f, 0.5f};
     Vector2 sizeDelta_{100.0f, 100.0f};
+    mutable Vector2 anchored_;
+    mutable Vector3 written_;  // the local position the layout last wrote
+    mutable bool laidOut_ = false;
 };
 
 }  // namespace engine

@@ -12,6 +12,7 @@ bool RectTransformUtility::ScreenPointToLocalPointInRectangle(const RectTransfor
                                                               Camera* camera, Vector2& localPoint) {
     localPoint = Vector2::zero();
     if (!rect || !rect->alive()) return false;
+    rect->ForceUpdateRectTransforms();
     const Transform& t = rect->transform();
     Vector3 world(screenPoint.x, screenPoint.y, 0.0f);
     if (camera) {

@@ -69,7 +69,7 @@ void RegisterUiComponents(TypeRegistry& registry) {
     registry.Add<Image>("Image")
         .Base("Graphic")
         .Property("sprite", &Image::sprite, &Image::setSprite)
-        .Property("type", &Image::type, &Image::setType)
+        .Property("imageType", &Image::type, &Image::setType)  // "type" names the component in scene files
         .Property("fillAmount", &Image::fillAmount, &Image::setFillAmount)
         .Property("preserveAspect", &Image::preserveAspect, &Image::setPreserveAspect)
         .Property("alphaHitTestMinimumThreshold", &Image::alphaHitTestMinimumThreshold,

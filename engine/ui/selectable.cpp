@@ -41,6 +41,7 @@ bool Selectable::Navigable() const {
 
 Vector3 Selectable::WorldCenter() const {
     if (auto rt = GetComponent<RectTransform>()) {
+        rt->ForceUpdateRectTransforms();
         Vector2 c = rt->rect().center();
         return transform().TransformPoint(Vector3(c.x, c.y, 0.0f));
     }
@@ -51,8 +52,10 @@ Ref<Selectable> Selectable::FindSelectable(Vector3 direction) const {
     direction = direction.normalized();
     // Start from where the direction leaves this rect, so that a wide neighbour beside a
     // narrow one scores by its distance from the edge rather than from the centre.
+    auto rt = GetComponent<RectTransform>();
+    if (rt) rt->ForceUpdateRectTransforms();
     Vector3 origin = transform().position();
-    if (auto rt = GetComponent<RectTransform>()) {
+    if (rt) {
         Vector3 localDir = transform().InverseTransformDirection(direction);
         Rect r = rt->rect();
         Vector2 d(localDir.x, localDir.y);

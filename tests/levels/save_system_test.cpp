@@ -127,6 +127,7 @@ TEST_F(SaveFileTest, RefusedFilesChangeNoKeyAndLogAsExpected) {
         {"foreign", std::string("\x89PNG\r\n\x1a\n and then some other file's bytes"), 0, 0, nullptr},
         {"other version", otherVersion, 1, 0, "version 2"},
     };
+    mirror->record.values.fill(9);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         std::filesystem::remove(SavePath());
@@ -141,7 +142,9 @@ TEST_F(SaveFileTest, RefusedFilesChangeNoKeyAndLogAsExpected) {
         EXPECT_EQ(log.Count(LogLevel::Error), c.errors);
         EXPECT_EQ(log.Count(LogLevel::Info), c.infos);
         EXPECT_EQ(static_cast<int>(log.entries().size()), c.errors + c.infos);
-        if (c.logged) EXPECT_TRUE(log.Contains(c.logged));
+        if (c.logged) {
+            EXPECT_TRUE(log.Contains(c.logged));
+        }
         EXPECT_FALSE(SaveSystem::Load());
     }
 }

@@ -325,8 +325,9 @@ TEST_F(AnimatorTest, SceneStatesTakeTheirLengthFromTheirClips) {
     EXPECT_FLOAT_EQ(copy->GetCurrentAnimatorStateInfo(0).length, 0.25f);
 
     // The dump writes states with their clips by name.
+    Json state = DumpState();
     Json dumped;
-    for (const auto& o : DumpState()["objects"])
+    for (const auto& o : state["objects"])
         if (o["name"] == "Counter") dumped = o["components"][0]["fields"];
     EXPECT_EQ(dumped["layers"][0]["states"][0]["clip"], "Idle");
     EXPECT_EQ(dumped["layers"][0]["default"], "Jump");

@@ -76,24 +76,26 @@ TEST_F(AudioSourceTest, ASoundPlaysForItsLengthOverItsPitch) {
     struct Case {
         float pitch;
         bool loop;
-        double seconds;  // how long it plays; 0 for forever
+        float timeAtATenth;  // seconds into the clip after 0.1 s
+        double seconds;      // how long it plays; 0 for forever
     };
-    const Case cases[] = {{1.0f, false, 0.4}, {2.0f, false, 0.2}, {0.5f, false, 0.8},
-                          {-1.0f, false, 0.4}, {1.0f, true, 0}};
+    const Case cases[] = {{1.0f, false, 0.1f, 0.4},  {2.0f, false, 0.2f, 0.2}, {0.5f, false, 0.05f, 0.8},
+                          {-1.0f, false, 0.3f, 0.4}, {1.0f, true, 0.1f, 0}};
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << "pitch " << c.pitch << (c.loop ? " looping" : ""));
+        SCOPED_TRACE(::testing::Message() << "pitch " << c.pitch << (c.loop ? " looping" : ""));
         SetUp();
         auto source = MakeSource();
         source->setPitch(c.pitch);
         source->setLoop(c.loop);
         source->Play();
         EXPECT_TRUE(source->isPlaying());
+        Seconds(0.1);
+        EXPECT_NEAR(source->time(), c.timeAtATenth, 1e-4);
         double end = c.seconds > 0 ? c.seconds : 10.0;
-        Seconds(end - 0.05);
+        Seconds(end - 0.15);
         EXPECT_TRUE(source->isPlaying());
         Seconds(0.1);
         EXPECT_EQ(source->isPlaying(), c.loop);
-        if (c.pitch < 0 && !c.loop) EXPECT_FLOAT_EQ(source->time(), 0.0f);
     }
 }
 

@@ -47,6 +47,7 @@ protected:
         usedGrid = true;
         for (int frame = 0; frame < 60; ++frame) {
             for (auto& g : movers) {
+                if (!g) continue;
                 const float roll = uniform(0, 1);
                 if (roll < 0.03f) g->SetActive(!g->activeSelf());
                 else if (roll < 0.06f) g->GetComponent<Collider>()->setEnabled(!g->GetComponent<Collider>()->enabled());

@@ -99,13 +99,17 @@ TEST_F(CharacterControllerTest, ACharacterStandingStillOrWalkingIsGroundedEveryF
 }
 
 TEST_F(CharacterControllerTest, AMoveThatGoesUpIsNeverGrounded) {
-    Box("floor", Vector3(0, -0.5f, 0), Vector3(100, 1, 100));
+    auto floor = Box("floor", Vector3(0, -0.5f, 0), Vector3(100, 1, 100));
     Hero(Vector3(0, 0, 0));
     EXPECT_EQ(hero->Move(Vector3(0, -0.01f, 0)), kBelow);
     EXPECT_EQ(hero->Move(Vector3(0.1f, 0.01f, 0)), kNone);
     EXPECT_FALSE(hero->isGrounded());
     EXPECT_EQ(hero->Move(Vector3(0.0f, -0.005f, 0)), kBelow);  // still within reach of the floor
     EXPECT_EQ(hero->Move(Vector3(0.0f, 0.2f, 0)), kNone);
+    // Even when the floor rises into the feet during a jump, lifting the character.
+    floor->transform().setPosition(Vector3(0, 0.1f, 0));
+    EXPECT_EQ(hero->Move(Vector3(0.0f, 0.05f, 0)), kNone);
+    EXPECT_GT(Feet().y, 0.55f);
 }
 
 TEST_F(CharacterControllerTest, SlopesAreGroundUpToTheSlopeLimit) {
@@ -161,12 +165,12 @@ TEST_F(CharacterControllerTest, StopsAtKinematicBodiesAndIsLiftedByAPlatformRisi
 
 TEST_F(CharacterControllerTest, VelocityIsTheDisplacementOverTheFrameTime) {
     Box("wall", Vector3(1.5f, 0, 0), Vector3(1, 10, 10));  // face at x = 1
-    Hero(Vector3(0, 10, 0));
+    Hero(Vector3(0, 0, 0));
     Step(0.02);
     hero->Move(Vector3(0.1f, 0, 0));
     EXPECT_TRUE(hero->velocity() == Vector3(5, 0, 0)) << hero->velocity();
-    hero->Move(Vector3(1, 0, 0));  // blocked after 0.3
-    EXPECT_NEAR(hero->velocity().x, 0.3f / 0.02f, 1e-2f);
+    hero->Move(Vector3(1, 0, 0));  // blocked after 0.4
+    EXPECT_NEAR(hero->velocity().x, 0.4f / 0.02f, 1e-2f);
     Time::setTimeScale(0);
     Step(0.02);
     hero->Move(Vector3(0, 0, 0.1f));

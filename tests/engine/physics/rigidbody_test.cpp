@@ -119,7 +119,7 @@ TEST_F(RigidbodyTest, ThrownBodiesComeToRestOnTheFloor) {
     ball->setVelocity(Vector3(3, 4, 0));
     auto crate = Body(Vector3(5, 3, 0));
     crate->gameObject().AddComponent<BoxCollider>()->setSize(Vector3(1, 1, 1));
-    crate->setVelocity(Vector3(0, -100, 0));  // in one step it would pass its own size and more
+    crate->setVelocity(Vector3(0, -250, 0));  // in one step it would pass its own size and more
     for (int frame = 0; frame < 240; ++frame) {
         Step();
         ASSERT_GE(ball->position().y, 0.25f - 1e-3f) << "frame " << frame;

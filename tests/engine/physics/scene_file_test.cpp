@@ -54,7 +54,7 @@ TEST_F(PhysicsSceneFileTest, EveryFieldIsReadAndTheSceneRuns) {
     // The ball drops into the zone and comes to rest on the ground; the zone hears it.
     for (int i = 0; i < 120; ++i) Step();
     EXPECT_NEAR(body->position().y, 0.25f, 1e-3f);
-    EXPECT_EQ(Journal().front(), "zone:Enter(ball)");
+    EXPECT_EQ(physics_test::Journal().front(), "zone:Enter(ball)");
 }
 
 TEST_F(PhysicsSceneFileTest, ClonesCopyTheFields) {

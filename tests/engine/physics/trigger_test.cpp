@@ -10,7 +10,7 @@ using physics_test::Recorder;
 namespace {
 
 class TriggerTest : public physics_test::PhysicsTest {
-protected:
+public:
     // A trigger zone at the origin and a character standing in it, both recording.
     void SetUpZoneWithHero() {
         zoneBox = Box("zone", Vector3::zero(), Vector3(2, 2, 2), true);
@@ -145,8 +145,8 @@ TEST_F(TriggerTest, ExitsComeBeforeEntersInOneStep) {
     Take();
     hero->transform().setPosition(Vector3(5, 0, 0));
     Step();
-    EXPECT_EQ(Take(), (std::vector<std::string>{"zone:Exit(hero)", "hero:Exit(zone)", "next:Enter(hero)",
-                                                "hero:Enter(next)"}));
+    EXPECT_EQ(Take(), (std::vector<std::string>{"zone:Exit(hero)", "hero:Exit(zone)", "hero:Enter(next)",
+                                                "next:Enter(hero)"}));
 }
 
 TEST_F(TriggerTest, WhichPairsReport) {

@@ -1,0 +1,215 @@
+// The GUI's events per frame, buttons and sliders driven by the scripted pointer.
+#include <stdexcept>
+#include <vector>
+
+#include "tests/engine/gui/gui_probe.h"
+
+using namespace engine;
+
+namespace {
+
+using Types = std::vector<EventType>;
+
+class GuiEventsTest : public guitest::GuiTest {};
+
+TEST_F(GuiEventsTest, OnGuiRunsOncePerEventLayoutFirstThenInputThenRepaint) {
+    Types a, b;
+    Probe("a", [&] { a.push_back(Type()); });
+    auto pb = Probe("b", [&] { b.push_back(Type()); });
+    Step();
+    EXPECT_EQ(a, (Types{EventType::Layout, EventType::Repaint}));
+    a.clear();
+    GuiInput::ScriptClick(Vector2(5, 5));
+    GuiInput::ScriptKey(KeyCode::H);
+    Step();
+    const Types withInput = {EventType::Layout, EventType::MouseDown, EventType::MouseUp,
+                             EventType::KeyDown, EventType::KeyUp, EventType::Repaint};
+    EXPECT_EQ(a, withInput);
+    EXPECT_EQ(b.size(), 8u);  // both frames
+    // Disabled and inactive behaviours are not called.
+    a.clear();
+    b.clear();
+    pb->setEnabled(false);
+    GameObject::Find("a")->SetActive(false);
+    Step();
+    EXPECT_TRUE(a.empty());
+    EXPECT_TRUE(b.empty());
+    EXPECT_EQ(Event::current(), nullptr);
+}
+
+TEST_F(GuiEventsTest, EventsCarryThePointerAndTheKey) {
+    std::vector<Vector2> positions;
+    KeyCode key = KeyCode::A;
+    Probe("p", [&] {
+        positions.push_back(Event::current()->mousePosition());
+        if (Type() == EventType::KeyDown) key = Event::current()->keyCode();
+    });
+    GuiInput::ScriptClick(Vector2(30, 40));
+    GuiInput::ScriptKey(KeyCode::Escape);
+    Step();
+    EXPECT_EQ(key, KeyCode::Escape);
+    for (const Vector2& p : positions) EXPECT_EQ(p, Vector2(30, 40));  // layout and repaint too
+}
+
+TEST_F(GuiEventsTest, GuiCallsOutsideOnGuiThrow) {
+    EXPECT_THROW(GUI::Label(Rect(0, 0, 10, 10), "x"), std::logic_error);
+    EXPECT_THROW(GUI::Button(Rect(0, 0, 10, 10), "x"), std::logic_error);
+}
+
+// ---- Buttons
+
+struct ButtonLog {
+    int fired = 0;
+    std::vector<EventType> firedIn;
+};
+
+class GuiButtonTest : public guitest::GuiTest {
+protected:
+    const Rect rect{100, 100, 80, 20};
+    ButtonLog log;
+    void SetUp() override {
+        GuiTest::SetUp();
+        Probe("menu", [this] {
+            if (GUI::Button(rect, "Start")) {
+                ++log.fired;
+                log.firedIn.push_back(Event::current()->rawType());
+            }
+        });
+    }
+};
+
+TEST_F(GuiButtonTest, AClickInsideFiresOnceOnTheRelease) {
+    GuiInput::ScriptClick(Vector2(110, 110));
+    Step();
+    EXPECT_EQ(log.fired, 1);
+    EXPECT_EQ(log.firedIn, (Types{EventType::MouseUp}));
+    Step(2);
+    EXPECT_EQ(log.fired, 1);
+}
+
+TEST_F(GuiButtonTest, PressAndReleaseMustBothBeInside) {
+    struct Case {
+        Vector2 press, release;
+        int fired;
+    } cases[] = {
+        {{110, 110}, {179, 119}, 1},
+        {{110, 110}, {180, 110}, 0},  // released on the right edge, which is outside
+        {{10, 10}, {110, 110}, 0},    // pressed outside
+        {{99, 110}, {110, 110}, 0},
+    };
+    for (const Case& c : cases) {
+        log = {};
+        GuiInput::ScriptPress(c.press);
+        GuiInput::ScriptRelease(c.release);
+        Step();
+        EXPECT_EQ(log.fired, c.fired) << c.press.x << "," << c.press.y << " -> " << c.release.x;
+    }
+}
+
+TEST_F(GuiButtonTest, APressHeldAcrossFramesFiresOnTheReleaseFrame) {
+    GuiInput::ScriptPress(Vector2(110, 110));
+    Step(3);
+    EXPECT_EQ(log.fired, 0);
+    EXPECT_TRUE(GuiRecorder::LastFrame().at(0).active);  // drawn pressed meanwhile
+    GuiInput::ScriptRelease(Vector2(120, 115));
+    Step();
+    EXPECT_EQ(log.fired, 1);
+    EXPECT_FALSE(GuiRecorder::LastFrame().at(0).active);
+}
+
+TEST_F(GuiButtonTest, AUsedClickReachesNoLaterButton) {
+    int behind = 0, later = 0;
+    // Drawn after the menu's button in the same OnGUI and in a later behaviour, on the same rect.
+    auto& menu = *GameObject::Find("menu")->GetComponent<guitest::GuiProbe>();
+    auto first = menu.draw;
+    menu.draw = [&, first] {
+        first();
+        if (GUI::Button(rect, "Behind")) ++behind;
+    };
+    Probe("later", [&] {
+        if (GUI::Button(rect, "Later")) ++later;
+    });
+    GuiInput::ScriptClick(Vector2(110, 110));
+    Step();
+    EXPECT_EQ(log.fired, 1);
+    EXPECT_EQ(behind, 0);
+    EXPECT_EQ(later, 0);
+}
+
+TEST_F(GuiButtonTest, ADisabledButtonIgnoresClicksAndDrawsDisabled) {
+    auto& menu = *GameObject::Find("menu")->GetComponent<guitest::GuiProbe>();
+    auto first = menu.draw;
+    menu.draw = [first] {
+        GUI::setEnabled(false);
+        first();
+    };
+    GuiInput::ScriptClick(Vector2(110, 110));
+    Step();
+    EXPECT_EQ(log.fired, 0);
+    ASSERT_EQ(GuiRecorder::LastFrame().size(), 1u);
+    EXPECT_FALSE(GuiRecorder::LastFrame()[0].enabled);
+}
+
+// ---- Sliders
+
+class GuiSliderTest : public guitest::GuiTest {
+protected:
+    // Range 1..100 over x = 10..135 (the default slider style has no padding).
+    const Rect rect{10, 500, 125, 20};
+    float value = 40;
+    void SetUp() override {
+        GuiTest::SetUp();
+        Probe("panel", [this] { value = GUI::HorizontalSlider(rect, value, 1, 100); });
+    }
+};
+
+TEST_F(GuiSliderTest, APressMapsThePointerAcrossTheRange) {
+    struct Case {
+        float x;
+        float expected;
+    } cases[] = {{10, 1}, {72.5f, 50.5f}, {35, 20.8f}, {134.9f, 99.9208f},
+                 {135, 99.9208f}};  // the right edge is outside: no change
+    for (const Case& c : cases) {
+        GuiInput::ScriptClick(Vector2(c.x, 510));
+        Step();
+        EXPECT_NEAR(value, c.expected, 1e-3f) << c.x;
+    }
+}
+
+TEST_F(GuiSliderTest, WithoutAPressOnItTheValueIsReturnedUnchanged) {
+    value = 500;  // even out of range
+    Step();
+    GuiInput::ScriptClick(Vector2(72.5f, 530));  // below the rect
+    GuiInput::ScriptMove(Vector2(80, 510));
+    Step();
+    EXPECT_EQ(value, 500);
+}
+
+TEST_F(GuiSliderTest, ADragFollowsThePointerUntilReleasedAndClampsAtTheEnds) {
+    GuiInput::ScriptPress(Vector2(35, 510));
+    Step();
+    EXPECT_NEAR(value, 20.8f, 1e-3f);
+    GuiInput::ScriptMove(Vector2(72.5f, 300));  // a drag keeps going off the rect
+    Step();
+    EXPECT_NEAR(value, 50.5f, 1e-3f);
+    GuiInput::ScriptMove(Vector2(400, 510));
+    Step();
+    EXPECT_EQ(value, 100);
+    GuiInput::ScriptRelease(Vector2(400, 510));
+    GuiInput::ScriptMove(Vector2(10, 510));
+    Step();
+    EXPECT_EQ(value, 100);
+}
+
+TEST_F(GuiSliderTest, TheThumbIsDrawnAtTheValue) {
+    value = 50.5f;
+    Step();
+    const auto& frame = GuiRecorder::LastFrame();
+    ASSERT_EQ(frame.size(), 2u);
+    EXPECT_EQ(frame[0].kind, GuiDrawKind::Slider);
+    EXPECT_EQ(frame[1].kind, GuiDrawKind::SliderThumb);
+    EXPECT_EQ(frame[1].rect, Rect(67.5f, 504, 10, 12));  // centred on x = 72.5, 10 x 12 thumb
+    EXPECT_EQ(frame[1].value, 50.5f);
+}
+
+}  // namespace
