@@ -72,7 +72,7 @@ void Animator::SyncActive() {
     live_ = live;
     if (!live) return;
     // As the original engine: an animator that comes back starts over in its default states.
-
+    if (everLive_) ResetLayers();
     everLive_ = true;
     for (size_t i = 0; i < run_.size(); ++i)
         if (run_[i].current >= 0) Enter(static_cast<int>(i), run_[i].current);

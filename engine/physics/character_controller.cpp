@@ -125,7 +125,7 @@ CollisionFlags CharacterController::Move(const Vector3& motion) {
                 offset = probed;
         }
     }
-
+    if (motion.y > 0.0f) flags &= ~CollisionFlags::Below;
 
     t.setPosition(start + offset);
     const float dt = Time::deltaTime();

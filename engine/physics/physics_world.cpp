@@ -14,8 +14,10 @@
 namespace engine {
 namespace {
 
-// Below this many possible pairs (movers times colliders) testing them all is as quick as the grid.
-constexpr size_t kGridFromPairs = 4096;
+// Where the grid starts to pay (measured by bench/trigger_bench.cpp): below these, testing every
+// possible pair (movers times colliders) is as quick.
+constexpr size_t kGridFromPairs = 2048;
+constexpr size_t kGridFromMovers = 4;
 // Sliding friction of every surface (the usual default material's).
 constexpr float kFriction = 0.6f;
 constexpr float kContactSlop = 1e-5f;
@@ -70,6 +72,8 @@ void PhysicsWorld::Reset() {
     stamp_ = 0;
     pairSearch_ = PairSearch::Automatic;
     lastPassUsedGrid_ = false;
+    gridStaticIds_.clear();
+    gridStaticBoxes_.clear();
     Physics::ResetSettings();
 }
 
@@ -237,29 +241,66 @@ void PhysicsWorld::FindPairsBruteForce() {
         }
 }
 
-void PhysicsWorld::FindPairsGrid() {
-    // Cells about the size of a typical collider: most colliders then cover a few cells.
+namespace {
+
+// Cells twice the size of a typical box: most boxes then cover one to eight cells.
+float CellSizeFor(const std::vector<Bounds>& boxes) {
+    if (boxes.empty()) return 1.0f;
     std::vector<float> sizes;
-    sizes.reserve(boxes_.size());
-    for (const Bounds& b : boxes_) sizes.push_back(Mathf::Max({b.extents.x, b.extents.y, b.extents.z}) * 2.0f);
-    float cell = 1.0f;
-    if (!sizes.empty()) {
-        std::nth_element(sizes.begin(), sizes.begin() + sizes.size() / 2, sizes.end());
-        cell = std::clamp(sizes[sizes.size() / 2], 0.05f, 1000.0f);
+    sizes.reserve(boxes.size());
+    for (const Bounds& b : boxes) sizes.push_back(Mathf::Max({b.extents.x, b.extents.y, b.extents.z}) * 2.0f);
+    std::nth_element(sizes.begin(), sizes.begin() + sizes.size() / 2, sizes.end());
+    return std::clamp(2.0f * sizes[sizes.size() / 2], 0.1f, 1000.0f);
+}
+
+bool SameBox(const Bounds& a, const Bounds& b) {
+    return a.center.x == b.center.x && a.center.y == b.center.y && a.center.z == b.center.z &&
+           a.extents.x == b.extents.x && a.extents.y == b.extents.y && a.extents.z == b.extents.z;
+}
+
+}  // namespace
+
+// Movers are looked up in a grid of the static colliders (rebuilt only when one of them moved,
+// came or went) and in a grid of the movers (rebuilt every pass).
+void PhysicsWorld::FindPairsGrid() {
+    statics_.clear();
+    staticBoxes_.clear();
+    moverBoxes_.clear();
+    for (uint32_t i = 0; i < entries_.size(); ++i) {
+        if (entries_[i].moving) continue;
+        statics_.push_back(i);
+        staticBoxes_.push_back(boxes_[i]);
     }
-    grid_.Build(boxes_, cell);
-    for (uint32_t i : movers_)
-        grid_.Query(boxes_[i], [&](uint32_t j) {
-            if (j == i || (entries_[j].moving && j < i)) return;
-            if (boxes_[i].Intersects(boxes_[j])) Consider(i, j);
+    bool unchanged = statics_.size() == gridStaticIds_.size();
+    for (size_t k = 0; unchanged && k < statics_.size(); ++k)
+        unchanged = entries_[statics_[k]].id == gridStaticIds_[k] && SameBox(staticBoxes_[k], gridStaticBoxes_[k]);
+    if (!unchanged) {
+        staticGrid_.Build(staticBoxes_, CellSizeFor(staticBoxes_));
+        gridStaticIds_.clear();
+        for (uint32_t i : statics_) gridStaticIds_.push_back(entries_[i].id);
+        gridStaticBoxes_ = staticBoxes_;
+    }
+    for (uint32_t i : movers_) moverBoxes_.push_back(boxes_[i]);
+    moverGrid_.Build(moverBoxes_, CellSizeFor(moverBoxes_));
+    for (uint32_t m = 0; m < movers_.size(); ++m) {
+        const uint32_t i = movers_[m];
+        const Bounds& box = boxes_[i];
+        staticGrid_.Query(box, [&](uint32_t k) {
+            if (box.Intersects(staticBoxes_[k])) Consider(i, statics_[k]);
         });
+        // Two movers meet once, from the earlier one.
+        moverGrid_.Query(box, [&](uint32_t k) {
+            if (k > m && box.Intersects(moverBoxes_[k])) Consider(i, movers_[k]);
+        });
+    }
 }
 
 void PhysicsWorld::UpdateTriggers() {
     GatherEntries();
     found_.clear();
     const bool useGrid = pairSearch_ == PairSearch::Grid ||
-                         (pairSearch_ == PairSearch::Automatic && movers_.size() * entries_.size() >= kGridFromPairs);
+                         (pairSearch_ == PairSearch::Automatic && movers_.size() >= kGridFromMovers &&
+                          movers_.size() * entries_.size() >= kGridFromPairs);
     lastPassUsedGrid_ = useGrid;
     if (useGrid) FindPairsGrid();
     else FindPairsBruteForce();

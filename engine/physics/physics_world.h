@@ -106,7 +106,12 @@ private:
     std::vector<Bounds> boxes_;
     std::vector<uint32_t> movers_;
     std::vector<std::pair<uint64_t, uint64_t>> found_;  // (key, entry i << 32 | entry j)
-    BroadphaseGrid grid_;
+    // Static colliders rarely move: their grid is kept while their boxes stay the same.
+    BroadphaseGrid staticGrid_, moverGrid_;
+    std::vector<uint32_t> statics_;
+    std::vector<Bounds> staticBoxes_, moverBoxes_;
+    std::vector<int> gridStaticIds_;
+    std::vector<Bounds> gridStaticBoxes_;
     std::unordered_map<uint64_t, Pair> pairs_;
     uint32_t stamp_ = 0;
     std::vector<Solid> solids_;

@@ -23,7 +23,7 @@ Json FieldCodec<EventTrigger::Entry>::Write(const EventTrigger::Entry& e, FieldW
     Json id = static_cast<int>(e.eventID);
     for (auto& [type, name] : kNames)
         if (type == e.eventID) id = name;
-    return Json{{"eventID", id}, {"callback", FieldCodec<TriggerEvent>::Write(e.callback, w)}};
+    return Json{{"eventID", id}, {"callback", FieldCodec<SceneEvent>::Write(e.callback, w)}};
 }
 
 void FieldCodec<EventTrigger::Entry>::Read(const Json& j, EventTrigger::Entry& e, FieldReader& r) {
@@ -40,8 +40,8 @@ void FieldCodec<EventTrigger::Entry>::Read(const Json& j, EventTrigger::Entry& e
         }
     if (!found) throw FieldError("eventID: not one of PointerDown, PointerUp, PointerClick, Select, Deselect, "
                                  "Move, Submit, Cancel");
-    e.callback = TriggerEvent();
-    if (j.contains("callback")) FieldCodec<TriggerEvent>::Read(j["callback"], e.callback, r);
+    e.callback = SceneEvent();
+    if (j.contains("callback")) FieldCodec<SceneEvent>::Read(j["callback"], e.callback, r);
 }
 
 }  // namespace engine

@@ -3,7 +3,7 @@
 
 #include "engine/core/component.h"
 #include "engine/ui/event_handlers.h"
-#include "engine/ui/trigger_event.h"
+#include "engine/core/scene_event.h"
 
 namespace engine {
 
@@ -20,7 +20,7 @@ enum class EventTriggerType {
 };
 
 // Runs scene-set calls when its object receives UI events (selection, submit, cancel, clicks).
-// Scene files: "triggers": [{"eventID": "Select", "callback": [calls as in TriggerEvent]}];
+// Scene files: "triggers": [{"eventID": "Select", "callback": [calls as in SceneEvent]}];
 // the eventID is a name above or its number.
 class EventTrigger : public Behaviour,
                      public IPointerDownHandler,
@@ -34,7 +34,7 @@ class EventTrigger : public Behaviour,
 public:
     struct Entry {
         EventTriggerType eventID = EventTriggerType::PointerClick;
-        TriggerEvent callback;
+        SceneEvent callback;
     };
 
     std::vector<Entry>& triggers() { return triggers_; }

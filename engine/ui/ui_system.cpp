@@ -12,10 +12,8 @@ UiSystem& UiSystem::Instance() {
 
 void UiSystem::PollInput(double) {
     Canvas::ForceUpdateCanvases();
-    if (EventSystem* es = EventSystem::current()) {
-        Ref<EventSystem> guard(es);
+    if (EventSystem* es = EventSystem::current())
         Runtime::Get().CallGuarded(es, "EventSystem", [&] { es->Process(); });
-    }
 }
 
 }  // namespace engine

@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "common/anim_names.h"
 #include "engine/animation/animation_clip.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/headless_audio.h"
@@ -137,6 +138,8 @@ inline void Script(std::string_view text) {
 }
 
 inline void Frames(int n) { engine::Runtime::Get().RunFrames(n, kFrame); }
+// Runs until `frame` frames have run since the fresh start.
+inline void RunTo(int frame) { Frames(frame - engine::Time::frameCount()); }
 
 template <class T> engine::Ref<T> Find(const std::string& object) {
     auto g = engine::GameObject::Find(object);

@@ -151,7 +151,6 @@ TEST_F(AudioSourceTest, PlayOnAwakePlaysEachTimeTheSourceBecomesActive) {
 
     source->gameObject().SetActive(false);
     EXPECT_FALSE(source->isPlaying()) << "an inactive source is silent";
-    source->setEnabled(true);
     source->gameObject().SetActive(true);
     source->setEnabled(false);
     Seconds(1.0 / 60);
@@ -169,10 +168,14 @@ TEST_F(AudioSourceTest, PlayOnAwakePlaysEachTimeTheSourceBecomesActive) {
         {"type": "AudioSource", "clip": "Coin"}]}]})",
                                    error))
         << error;
+    auto ambience = GameObject::Find("Ambience")->GetComponent<AudioSource>();
     Seconds(1.0 / 60);
     ASSERT_EQ(HeadlessAudio::Records().size(), 1u);
     EXPECT_EQ(HeadlessAudio::Records()[0].clip, "Coin");
     EXPECT_EQ(HeadlessAudio::Records()[0].frame, Time::frameCount());
+    EXPECT_FLOAT_EQ(ambience->time(), 0.0f) << "it started in this frame";
+    Seconds(1.0 / 60);
+    EXPECT_NEAR(ambience->time(), 1.0f / 60.0f, 1e-6);
 }
 
 TEST_F(AudioSourceTest, RecordsCarryTheSourceTheClipAndBothClocks) {

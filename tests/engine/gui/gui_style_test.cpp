@@ -1,5 +1,6 @@
 // Styles and the shared skin, text metrics, and what a repaint records.
 #include "engine/core/debug.h"
+#include "engine/data/scene_loader.h"
 #include "engine/gui/gui_skin.h"
 #include "engine/gui/gui_style.h"
 #include "engine/render/texture2d.h"
@@ -87,6 +88,35 @@ TEST_F(GuiStyleTest, SizesUseAFixedCharacterWidthAndThePadding) {
         style.wordWrap = c.wrap;
         EXPECT_EQ(style.CalcHeight(GUIContent(c.text), c.width), c.height) << c.text << " @" << c.width;
     }
+}
+
+// A component that keeps a style as a field, as on-screen overlays do.
+class Styled : public MonoBehaviour {
+public:
+    GUIStyle style;
+};
+
+TEST_F(GuiStyleTest, ScenesSetStyleFieldsAndInstantiateCopiesThem) {
+    if (!TypeRegistry::Instance().Find("Styled"))
+        TypeRegistry::Instance().Add<Styled>("Styled").Base("MonoBehaviour").Field("style", &Styled::style);
+    std::string error;
+    ASSERT_TRUE(SceneLoader::Spawn(R"({"objects": [{"id": "fps", "components": [{"type": "Styled", "style": {
+        "fontSize": 14, "alignment": 6, "wordWrap": true, "padding": [1, 2, 3, 4],
+        "normal": {"textColor": [1, 0, 0, 1]}}}]}]})",
+                                   error))
+        << error;
+    auto styled = GameObject::Find("fps")->GetComponent<Styled>();
+    EXPECT_EQ(styled->style.fontSize, 14);
+    EXPECT_EQ(styled->style.alignment, TextAnchor::LowerLeft);
+    EXPECT_TRUE(styled->style.wordWrap);
+    EXPECT_EQ(styled->style.padding, RectOffset(1, 2, 3, 4));
+    EXPECT_EQ(styled->style.normal.textColor, Color::red());
+    auto copy = Object::Instantiate(Ref<GameObject>(&styled->gameObject()))->GetComponent<Styled>();
+    EXPECT_EQ(copy->style, styled->style);
+    EXPECT_FALSE(SceneLoader::Spawn(R"({"objects": [{"id": "x", "components": [{"type": "Styled",
+        "style": {"fontsize": 14}}]}]})",
+                                    error));
+    EXPECT_NE(error.find("fontsize: unknown key"), std::string::npos) << error;
 }
 
 // ---- What the repaint records

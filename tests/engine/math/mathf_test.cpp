@@ -115,7 +115,7 @@ TEST(Mathf, SmoothDampFollowsTheCriticallyDampedSpring) {
 
     // The overload without a speed limit is the unlimited one.
     float v5 = 0.0f;
-    EXPECT_NEAR(Mathf::SmoothDamp(0.0f, 10.0f, v5, 1.0f, 0.1f), 0.172634f, 1e-5f);
+    EXPECT_NEAR(Mathf::SmoothDamp(0.0f, 10.0f, v5, 1.0f, Mathf::Infinity, 0.1f), 0.172634f, 1e-5f);
     EXPECT_NEAR(v5, 3.275789f, 1e-5f);
 }
 
@@ -136,22 +136,22 @@ TEST(Mathf, SmoothDampWithZeroDeltaTimeChangesNothing) {
     float velocity = 1.5f;
     EXPECT_EQ(Mathf::SmoothDamp(3.0f, 10.0f, velocity, 0.3f, Mathf::Infinity, 0.0f), 3.0f);
     EXPECT_EQ(velocity, 1.5f);
-    EXPECT_EQ(Mathf::SmoothDamp(3.0f, 10.0f, velocity, 0.3f, 0.0f), 3.0f);
+    EXPECT_EQ(Mathf::SmoothDamp(3.0f, 10.0f, velocity, 0.3f, 5.0f, 0.0f), 3.0f);
     EXPECT_EQ(Mathf::SmoothDampAngle(3.0f, 10.0f, velocity, 0.3f, 720.0f, 0.0f), 3.0f);
-    EXPECT_EQ(Mathf::SmoothDampAngle(3.0f, 10.0f, velocity, 0.3f, 0.0f), 3.0f);
+    EXPECT_EQ(Mathf::SmoothDampAngle(3.0f, 10.0f, velocity, 0.3f, Mathf::Infinity, 0.0f), 3.0f);
     EXPECT_EQ(velocity, 1.5f);
     // At rest on the target the unguarded spring would set the velocity to 0 / 0.
     velocity = 0.0f;
-    EXPECT_EQ(Mathf::SmoothDamp(5.0f, 5.0f, velocity, 0.3f, 0.0f), 5.0f);
+    EXPECT_EQ(Mathf::SmoothDamp(5.0f, 5.0f, velocity, 0.3f, Mathf::Infinity, 0.0f), 5.0f);
     EXPECT_EQ(velocity, 0.0f);
-    EXPECT_EQ(Mathf::SmoothDampAngle(370.0f, 10.0f, velocity, 0.3f, 0.0f), 370.0f);
+    EXPECT_EQ(Mathf::SmoothDampAngle(370.0f, 10.0f, velocity, 0.3f, Mathf::Infinity, 0.0f), 370.0f);
     EXPECT_EQ(velocity, 0.0f);
 }
 
 TEST(Mathf, SmoothDampAngleCrossesThreeSixtyTheShortWay) {
     // 350 -> 10 heads up through 360 (to 370), not down by 340.
     float velocity = 0.0f;
-    EXPECT_NEAR(Mathf::SmoothDampAngle(350.0f, 10.0f, velocity, 1.0f, 0.1f), 350.345268f, 1e-3f);
+    EXPECT_NEAR(Mathf::SmoothDampAngle(350.0f, 10.0f, velocity, 1.0f, Mathf::Infinity, 0.1f), 350.345268f, 1e-3f);
     EXPECT_NEAR(velocity, 6.551577f, 1e-4f);
     velocity = 0.0f;
     EXPECT_NEAR(Mathf::SmoothDampAngle(10.0f, 350.0f, velocity, 1.0f, Mathf::Infinity, 0.1f),
@@ -216,6 +216,17 @@ TEST(Mathf, Logarithms) {
     EXPECT_FLOAT_EQ(Mathf::Log(8.0f, 2.0f), 3.0f);
     EXPECT_FLOAT_EQ(Mathf::Log10(1000.0f), 3.0f);
     EXPECT_FLOAT_EQ(Mathf::Log(Mathf::Exp(2.0f)), 2.0f);
+}
+
+// The engine's short forms step by the frame's delta time, as game code expects.
+TEST(Mathf, ShortSmoothDampFormsUseTheFrameClock) {
+    static float frameStep = 0.1f;
+    Mathf::SetDeltaTimeSource([] { return frameStep; });
+    float a = 0, b = 0;
+    EXPECT_EQ(Mathf::SmoothDamp(0.0f, 10.0f, a, 1.0f), Mathf::SmoothDamp(0.0f, 10.0f, b, 1.0f, Mathf::Infinity, 0.1f));
+    a = b = 0;
+    EXPECT_EQ(Mathf::SmoothDamp(0.0f, 10.0f, a, 1.0f, 2.0f), Mathf::SmoothDamp(0.0f, 10.0f, b, 1.0f, 2.0f, 0.1f));
+    Mathf::SetDeltaTimeSource(nullptr);
 }
 
 }  // namespace

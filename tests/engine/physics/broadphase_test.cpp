@@ -19,6 +19,7 @@ protected:
         auto spot = [&] { return Vector3(uniform(-20, 20), uniform(-3, 3), uniform(-20, 20)); };
         auto turn = [&] { return Quaternion::Euler(uniform(0, 360), uniform(0, 360), uniform(0, 360)); };
         // Static zones and level geometry of every shape, one floor across many grid cells.
+        std::vector<Ref<GameObject>> zones;
         for (int i = 0; i < 200; ++i) {
             auto g = Place("zone" + std::to_string(i), spot());
             g->transform().setRotation(turn());
@@ -29,6 +30,7 @@ protected:
             }
             g->GetComponent<Collider>()->setIsTrigger(i % 5 != 0);
             Listen(g);
+            zones.push_back(g);
         }
         Listen(Box("floor", Vector3(0, -3, 0), Vector3(60, 0.5f, 60), true)->gameObject());
         // Movers: characters, kinematic bodies with triggers and solid parts.
@@ -54,7 +56,11 @@ protected:
                 else if (roll < 0.08f) g->transform().setPosition(spot());  // a teleport
                 else g->transform().setPosition(g->transform().position() + Vector3(uniform(-1, 1), uniform(-0.5f, 0.5f), uniform(-1, 1)));
             }
+            // Level geometry changes now and then too: moved by game code, added, removed.
+            if (frame % 10 == 5) zones[frame]->transform().setPosition(spot());
+            if (frame == 20) Listen(Box("late zone", Vector3::zero(), Vector3(8, 8, 8), true)->gameObject());
             if (frame == 30) Object::Destroy(movers[7]);
+            if (frame == 40) Object::Destroy(zones[1]);
             Step();
             usedGrid = usedGrid && PhysicsWorld::Get().lastPassUsedGrid();
         }
