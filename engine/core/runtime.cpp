@@ -350,6 +350,8 @@ void Runtime::RequestLoad(int buildIndex, int framesAhead) {
                         " scenes)");
         return;
     }
+    // Asking again for the scene already on its way does not put it off.
+    if (pendingScene_ == buildIndex) return;
     pendingScene_ = buildIndex;
     pendingFrame_ = clock_.frameCount + framesAhead;
     Trace::Event("scene_request", {{"index", buildIndex}, {"async", framesAhead > 1}});

@@ -51,6 +51,20 @@ struct Mover {
         }
     }
 
+    // Moves from `offset` by `motion` in steps of at most `stepLength`, sliding along what it
+    // meets; a step that would end wedged inside something is not taken.
+    Vector3 Sweep(Vector3 offset, const Vector3& motion, float stepLength, CollisionFlags& flags) const {
+        const int steps = Mathf::Clamp(static_cast<int>(std::ceil(motion.magnitude() / stepLength)), 1, 512);
+        Vector3 step = motion / static_cast<float>(steps);
+        for (int i = 0; i < steps; ++i) {
+            const Vector3 before = offset;
+            offset += step;
+            Depenetrate(offset, step, flags);
+            if (Inside(offset)) return before;
+        }
+        return offset;
+    }
+
     bool Inside(const Vector3& offset) const {
         const Shape shape = base.Translated(offset);
         for (const Solid& solid : solids) {
@@ -88,24 +102,29 @@ CollisionFlags CharacterController::Move(const Vector3& motion) {
 
     Bounds area = base.bounds();
     area.Encapsulate(base.Translated(motion).bounds());
-    area.Expand(2.0f * probe + 0.1f);
+    area.Expand(2.0f * (probe + stepOffset_) + 0.1f);
     std::vector<Solid> solids;
     PhysicsWorld::Get().CollectSolids(area, &gameObject(), solids);
     const Mover mover{base, solids, std::cos(slopeLimit_ * Mathf::Deg2Rad)};
 
     // Steps no longer than half the radius, so that no wall or floor is passed through.
     const float stepLength = Mathf::Max(base.radius * 0.5f, 0.01f);
-    const int steps = Mathf::Clamp(static_cast<int>(std::ceil(motion.magnitude() / stepLength)), 1, 512);
-    Vector3 step = motion / static_cast<float>(steps);
-    Vector3 offset;
     CollisionFlags flags = CollisionFlags::None;
-    for (int i = 0; i < steps; ++i) {
-        const Vector3 before = offset;
-        offset += step;
-        mover.Depenetrate(offset, step, flags);
-        if (mover.Inside(offset)) {  // wedged: stay where the last step ended
-            offset = before;
-            break;
+    Vector3 offset = mover.Sweep(Vector3::zero(), motion, stepLength, flags);
+
+    // Blocked while walking on the ground: try stepping up onto what is in the way (stairs,
+    // kerbs) by going up stepOffset, across, and back down onto it.
+    if (HasFlag(flags, CollisionFlags::Sides) && motion.y <= 0.0f && stepOffset_ > 0.0f &&
+        (isGrounded() || HasFlag(flags, CollisionFlags::Below))) {
+        const Vector3 across(motion.x, 0.0f, motion.z);
+        CollisionFlags up = CollisionFlags::None, side = CollisionFlags::None, down = CollisionFlags::None;
+        Vector3 stepped = mover.Sweep(Vector3::zero(), Vector3(0.0f, stepOffset_, 0.0f), stepLength, up);
+        stepped = mover.Sweep(stepped, across, stepLength, side);
+        stepped = mover.Sweep(stepped, Vector3(0.0f, motion.y - stepped.y, 0.0f), stepLength, down);
+        const auto progress = [&](const Vector3& o) { return Vector3::Dot(Vector3(o.x, 0.0f, o.z), across); };
+        if (HasFlag(down, CollisionFlags::Below) && progress(stepped) > progress(offset) + 1e-6f) {
+            offset = stepped;
+            flags = CollisionFlags::Below | (side & CollisionFlags::Sides);
         }
     }
 

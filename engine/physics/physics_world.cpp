@@ -290,7 +290,7 @@ void PhysicsWorld::FindPairsGrid() {
         });
         // Two movers meet once, from the earlier one.
         moverGrid_.Query(box, [&](uint32_t k) {
-            if (k > m + 1 && box.Intersects(moverBoxes_[k])) Consider(i, movers_[k]);
+            if (k > m && box.Intersects(moverBoxes_[k])) Consider(i, movers_[k]);
         });
     }
 }

@@ -213,3 +213,15 @@ TEST(PlatformSettings, ScreenQualityCursorAndQuit) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(SceneTest, AskingEveryFrameForTheSameSceneStillLoadsIt) {
+    for (int i = 0; i < 3 && SceneManager::GetActiveScene().buildIndex == 0; ++i) {
+        SceneManager::LoadSceneAsync(1);
+        Runtime::Get().Step(1.0 / 60);
+    }
+    EXPECT_EQ(SceneManager::GetActiveScene().buildIndex, 1);
+}
+
+}  // namespace

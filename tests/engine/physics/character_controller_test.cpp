@@ -129,6 +129,28 @@ TEST_F(CharacterControllerTest, SlopesAreGroundUpToTheSlopeLimit) {
     }
 }
 
+TEST_F(CharacterControllerTest, StepsUpOntoWhatIsNoHigherThanTheStepOffset) {
+    const struct {
+        float height;
+        bool climbs;
+    } cases[] = {{0.1f, true}, {0.28f, true}, {0.35f, false}, {1.0f, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "a step of " << c.height);
+        SetUp();
+        Box("floor", Vector3(0, -0.5f, 0), Vector3(20, 1, 4));
+        Box("step", Vector3(6, c.height / 2, 0), Vector3(10, c.height, 4));  // from x = 1
+        Hero(Vector3(0, 0, 0));
+        for (int frame = 0; frame < 40; ++frame) ASSERT_TRUE(HasFlag(Frame(3), kBelow)) << "frame " << frame;
+        if (c.climbs) {
+            EXPECT_NEAR(Feet().y, c.height, 1e-3f);
+            EXPECT_NEAR(Feet().x, 2.0f, 1e-3f);
+        } else {
+            EXPECT_NEAR(Feet().y, 0.0f, 1e-3f);
+            EXPECT_EQ(hero->collisionFlags(), kBelow | kSides);
+        }
+    }
+}
+
 TEST_F(CharacterControllerTest, FastMovesStopAtThinWallsAndSlideAlongThem) {
     Box("wall", Vector3(3, 0, 0), Vector3(0.05f, 10, 10));  // face at x = 2.975
     Hero(Vector3(0, 0, 0));
