@@ -59,6 +59,8 @@ public:
     void setFileId(std::string id) { fileId_ = std::move(id); }
     bool persistent() const { return persistent_; }
     bool inWorld() const { return inWorld_; }
+    // True while the engine tears the object down (its components go first).
+    bool destroying() const { return destroying_; }
     // Prefab assets are kept out of the world and only cloned.
     const std::string& prefabName() const { return prefabName_; }
 
@@ -78,6 +80,7 @@ private:
     bool persistent_ = false;
     bool inWorld_ = false;
     bool awakeDone_ = false;
+    bool destroying_ = false;
     long long order_ = 0;
     std::string fileId_;
     std::string prefabName_;

@@ -64,6 +64,8 @@ void Runtime::RemoveSystem(EngineSystem* system) {
 void Runtime::AddResetHook(std::function<void()> hook) { ResetHooks().push_back(std::move(hook)); }
 
 void Runtime::Reset() {
+    // Systems forget first, so that tearing the world down calls no game code.
+    for (EngineSystem* s : systems_) s->Reset();
     coroutines_.clear();
     invokes_.clear();
     destroys_.clear();
@@ -84,7 +86,6 @@ void Runtime::Reset() {
     clock_ = Clock{};
     pendingScene_ = -1;
     activeScene_ = Scene{};
-    for (EngineSystem* s : systems_) s->Reset();
     ResetAppState();
     ResetDisplayState();
     Random::InitState(12345u);
@@ -271,6 +272,7 @@ void Runtime::DestroyObjectTree(GameObject* root) {
         for (Transform* c : g->transform().children()) collect(&c->gameObject());
     };
     collect(root);
+    for (GameObject* g : tree) g->destroying_ = true;
     for (GameObject* g : tree) {
         if (!g->activeInHierarchy()) continue;
         for (auto& c : g->components_)

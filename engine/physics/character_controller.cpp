@@ -30,7 +30,9 @@ struct Mover {
     }
 
     // Pushes the capsule at base + offset out of every solid it entered, notes what it touched
-    // and takes the part of `step` that points into each touched surface away (sliding).
+    // and takes the part of `step` that points into each touched surface away (sliding). Walls
+    // (too steep to stand on) push only sideways, so that the round bottom cannot ride up over
+    // an edge or a steep slope: climbing is for ground and for stepOffset.
     void Depenetrate(Vector3& offset, Vector3& step, CollisionFlags& flags) const {
         for (int pass = 0; pass < 8; ++pass) {
             bool pushed = false;
@@ -40,9 +42,16 @@ struct Mover {
                 float depth;
                 if (!shape.bounds().Intersects(solid.bounds)) continue;
                 if (!ShapePenetration(shape, solid.shape, normal, depth) || depth <= kContactSlop) continue;
+                const CollisionFlags kind = Classify(normal);
+                flags |= kind;
+                const Vector3 flat(normal.x, 0.0f, normal.z);
+                const float length = flat.magnitude();
+                if (kind == CollisionFlags::Sides && length > 0.1f) {
+                    normal = flat / length;
+                    depth /= length;
+                }
                 offset += normal * depth;
                 shape = base.Translated(offset);
-                flags |= Classify(normal);
                 const float into = Vector3::Dot(step, normal);
                 if (into < 0.0f) step -= normal * into;
                 pushed = true;
@@ -63,6 +72,56 @@ struct Mover {
             if (Inside(offset)) return before;
         }
         return offset;
+    }
+
+    // The deepest contact of the capsule at base + offset, if it touches anything.
+    bool Touching(const Vector3& offset, Vector3& normal) const {
+        const Shape shape = base.Translated(offset);
+        float deepest = kContactSlop;
+        for (const Solid& solid : solids) {
+            Vector3 n;
+            float depth;
+            if (shape.bounds().Intersects(solid.bounds) && ShapePenetration(shape, solid.shape, n, depth) &&
+                depth > deepest) {
+                deepest = depth;
+                normal = n;
+            }
+        }
+        return deepest > kContactSlop;
+    }
+
+    // Lowers the capsule straight down by up to `distance` without sliding, to where it first
+    // touches something (found by halving the last step); false if nothing is there.
+    bool Drop(Vector3& offset, float distance, float stepLength, Vector3& normal) const {
+        const int steps = Mathf::Clamp(static_cast<int>(std::ceil(distance / stepLength)), 1, 512);
+        const Vector3 step(0.0f, -distance / static_cast<float>(steps), 0.0f);
+        for (int i = 0; i < steps; ++i) {
+            Vector3 touching = offset + step;
+            if (!Touching(touching, normal)) {
+                offset = touching;
+                continue;
+            }
+            for (int k = 0; k < 16; ++k) {
+                const Vector3 mid = (offset + touching) * 0.5f;
+                if (Touching(mid, normal)) touching = mid;
+                else offset = mid;
+            }
+            Touching(touching, normal);
+            return true;
+        }
+        return false;
+    }
+
+    // Whether a short ray down from `point` meets ground flat enough to stand on.
+    bool GroundUnder(const Vector3& point, float reach) const {
+        float best = Mathf::Infinity, distance;
+        Vector3 normal, bestNormal;
+        for (const Solid& solid : solids)
+            if (RaycastShape(solid.shape, point, Vector3::down(), reach, distance, normal) && distance < best) {
+                best = distance;
+                bestNormal = normal;
+            }
+        return best <= reach && bestNormal.y >= groundCos;
     }
 
     bool Inside(const Vector3& offset) const {
@@ -113,18 +172,26 @@ CollisionFlags CharacterController::Move(const Vector3& motion) {
     Vector3 offset = mover.Sweep(Vector3::zero(), motion, stepLength, flags);
 
     // Blocked while walking on the ground: try stepping up onto what is in the way (stairs,
-    // kerbs) by going up stepOffset, across, and back down onto it.
+    // kerbs): up by stepOffset, across, and straight back down onto it. Only onto ground flat
+    // enough to stand on, so that steep slopes are not climbed step by step.
     if (HasFlag(flags, CollisionFlags::Sides) && motion.y <= 0.0f && stepOffset_ > 0.0f &&
         (isGrounded() || HasFlag(flags, CollisionFlags::Below))) {
         const Vector3 across(motion.x, 0.0f, motion.z);
-        CollisionFlags up = CollisionFlags::None, side = CollisionFlags::None, down = CollisionFlags::None;
-        Vector3 stepped = mover.Sweep(Vector3::zero(), Vector3(0.0f, stepOffset_, 0.0f), stepLength, up);
-        stepped = mover.Sweep(stepped, across, stepLength, side);
-        stepped = mover.Sweep(stepped, Vector3(0.0f, motion.y - stepped.y, 0.0f), stepLength, down);
+        CollisionFlags ignored = CollisionFlags::None;
+        Vector3 stepped = mover.Sweep(Vector3::zero(), Vector3(0.0f, stepOffset_, 0.0f), stepLength, ignored);
+        stepped = mover.Sweep(stepped, across, stepLength, ignored);
+        Vector3 normal;
         const auto progress = [&](const Vector3& o) { return Vector3::Dot(Vector3(o.x, 0.0f, o.z), across); };
-        if (HasFlag(down, CollisionFlags::Below) && progress(stepped) > progress(offset) + 1e-6f) {
-            offset = stepped;
-            flags = CollisionFlags::Below | (side & CollisionFlags::Sides);
+        if (mover.Drop(stepped, stepped.y - motion.y, stepLength, normal) && stepped.y > 0.0f &&
+            progress(stepped) > progress(offset) + 1e-6f) {
+            // Where the round bottom rests, and the ground just beyond it.
+            const Vector3 contact = base.a + stepped - normal * base.radius;
+            const Vector3 beyond = contact + across.normalized() * 0.02f + Vector3(0.0f, 0.02f, 0.0f);
+            const float rise = contact.y - (base.a.y - base.radius);  // above the feet at the start
+            if (rise <= stepOffset_ + kTolerance && (normal.y >= mover.groundCos || mover.GroundUnder(beyond, 0.04f))) {
+                offset = stepped;
+                flags = CollisionFlags::Below;
+            }
         }
     }
 

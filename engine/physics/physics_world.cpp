@@ -77,6 +77,27 @@ void PhysicsWorld::Reset() {
     Physics::ResetSettings();
 }
 
+void PhysicsWorld::OnComponentDestroyed(Component* component) {
+    auto* collider = dynamic_cast<Collider*>(component);
+    if (!collider || pairs_.empty()) return;
+    std::vector<Pair> ended;
+    for (auto it = pairs_.begin(); it != pairs_.end();) {
+        if (it->second.side[0].raw() == collider || it->second.side[1].raw() == collider) {
+            ended.push_back(std::move(it->second));
+            it = pairs_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    // Objects being destroyed hear nothing more; the rest hear the exit.
+    for (Pair& p : ended) {
+        for (auto& side : p.receivers)
+            for (auto& r : side)
+                if (r && r->destroying()) r = Ref<GameObject>();
+        Deliver(p, Message::Exit);
+    }
+}
+
 void PhysicsWorld::StepPhysics() {
     StepBodies(Time::deltaTime());
     UpdateTriggers();

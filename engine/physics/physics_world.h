@@ -15,6 +15,10 @@ class Rigidbody;
 // The physics step of the frame: rigid bodies move, then trigger overlaps are found and
 // reported. Every collider and body registers itself here while it exists.
 //
+// What blocks what: static colliders and those of kinematic bodies block character moves and
+// moving bodies. Moving bodies and character controllers block nothing (they pass through each
+// other), and triggers block nothing at all.
+//
 // Which pairs report: a pair of colliders reports OnTriggerEnter/Stay/Exit when at least one
 // of them is a trigger and at least one of them moves with the physics (a CharacterController,
 // or a collider with an attached Rigidbody, kinematic or not). Two static colliders never
@@ -43,6 +47,8 @@ public:
 
     void StepPhysics() override;
     void Reset() override;
+    // A destroyed collider ends its overlaps at once, while the survivors can still read it.
+    void OnComponentDestroyed(Component* component) override;
 
     // The two halves of StepPhysics.
     void StepBodies(float dt);

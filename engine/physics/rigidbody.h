@@ -26,6 +26,7 @@ public:
     void setMaxAngularVelocity(float value) { maxAngularVelocity_ = value < 0.0f ? 0.0f : value; }
     float mass() const { return mass_; }
     void setMass(float value) { mass_ = value < 1e-7f ? 1e-7f : value; }
+    // Each step takes drag times the step's time of the speed away (the same for spin).
     float drag() const { return drag_; }
     void setDrag(float value) { drag_ = value < 0.0f ? 0.0f : value; }
     float angularDrag() const { return angularDrag_; }

@@ -133,7 +133,7 @@ TEST_F(CharacterControllerTest, StepsUpOntoWhatIsNoHigherThanTheStepOffset) {
     const struct {
         float height;
         bool climbs;
-    } cases[] = {{0.1f, true}, {0.28f, true}, {0.35f, false}, {1.0f, false}};
+    } cases[] = {{0.1f, true}, {0.28f, true}, {0.32f, false}, {1.0f, false}};
     for (const auto& c : cases) {
         SCOPED_TRACE(::testing::Message() << "a step of " << c.height);
         SetUp();
@@ -143,12 +143,23 @@ TEST_F(CharacterControllerTest, StepsUpOntoWhatIsNoHigherThanTheStepOffset) {
         for (int frame = 0; frame < 40; ++frame) ASSERT_TRUE(HasFlag(Frame(3), kBelow)) << "frame " << frame;
         if (c.climbs) {
             EXPECT_NEAR(Feet().y, c.height, 1e-3f);
-            EXPECT_NEAR(Feet().x, 2.0f, 1e-3f);
+            EXPECT_GT(Feet().x, 1.9f);  // climbing the edge costs a little of the way
         } else {
             EXPECT_NEAR(Feet().y, 0.0f, 1e-3f);
             EXPECT_EQ(hero->collisionFlags(), kBelow | kSides);
         }
     }
+}
+
+TEST_F(CharacterControllerTest, SteepSlopesAreNotWalkedUp) {
+    Box("floor", Vector3(0, -0.5f, 0), Vector3(20, 1, 4));
+    // A 60 degree slope rising from x = 3, its face towards the character.
+    Box("slope", Vector3(3, 0, 0), Vector3(4, 0.2f, 4))->transform().setRotation(Quaternion::Euler(0, 0, 60));
+    Hero(Vector3(0, 0, 0));
+    for (int frame = 0; frame < 90; ++frame) Frame(3);
+    EXPECT_LT(Feet().y, 0.05f);
+    EXPECT_LT(Feet().x, 3.0f);
+    EXPECT_EQ(hero->collisionFlags(), kBelow | kSides);
 }
 
 TEST_F(CharacterControllerTest, FastMovesStopAtThinWallsAndSlideAlongThem) {

@@ -90,10 +90,11 @@ TEST_F(TriggerTest, HowATouchEnds) {
          {"zone:Exit(hero)", "hero:Exit(zone)"}},
         {"the hero is deactivated", [](TriggerTest& t) { t.hero->SetActive(false); }, {"zone:Exit(hero)"}},
         {"the zone is deactivated", [](TriggerTest& t) { t.zone->SetActive(false); }, {"hero:Exit(zone)"}},
-        {"the hero is destroyed", [](TriggerTest& t) { Object::Destroy(t.hero); }, {"zone:Exit(gone)"}},
-        {"the zone is destroyed", [](TriggerTest& t) { Object::Destroy(t.zone); }, {"hero:Exit(gone)"}},
+        // A destroyed side is still readable while the survivor hears the exit.
+        {"the hero is destroyed", [](TriggerTest& t) { Object::Destroy(t.hero); }, {"zone:Exit(hero)"}},
+        {"the zone is destroyed", [](TriggerTest& t) { Object::Destroy(t.zone); }, {"hero:Exit(zone)"}},
         {"only the hero's controller is destroyed", [](TriggerTest& t) { Object::Destroy(t.controller); },
-         {"zone:Exit(gone)", "hero:Exit(zone)"}},
+         {"zone:Exit(hero)", "hero:Exit(zone)"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
