@@ -16,7 +16,7 @@ namespace {
 // steps, a keyboard key is all or nothing, a stick is in between.
 float DeviceFactor(const engine::Controller* controller) {
     if (!controller) return 1.0f;
-    if (controller->name == MouseControllerName) return 10.0f;
+    if (controller->name == MouseControllerName) return 50.0f;
     if (controller->name == KeyboardControllerName) return 5.0f;
     return 10.0f;
 }

@@ -99,6 +99,14 @@ TYPED_TEST(JumpRules, JumpsStartAtLeastTheRepeatTimeApart) {
     }
 }
 
+TYPED_TEST(JumpRules, AJumpUsesUpItsPress) {
+    // Back on the ground within the press's 0.15 s, the same press does not jump again.
+    auto who = SpawnOne<TypeParam>({{"jumpHeight", 0.0005f}}, {0, 0, 0}, 10);
+    Script(In<TypeParam>(12, "Jump", "down"));
+    RunTo(30);
+    EXPECT_EQ(Find<MessageLog>("p1")->Count("StartJump"), 1);
+}
+
 TYPED_TEST(JumpRules, CanJumpOffMeansNoJump) {
     auto who = SpawnOne<TypeParam>({{"canJump", false}}, {0, 0, 0}, 10);
     Script(In<TypeParam>(12, "Jump", "down"));

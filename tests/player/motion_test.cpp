@@ -70,10 +70,14 @@ TYPED_TEST(Motion, WalkingTurnsIntoTrottingAfterThreeSecondsAndRunIsAtOnce) {
 
 TYPED_TEST(Motion, SlowingDownRestartsTheTrotCount) {
     auto who = SpawnOne<TypeParam>();
-    // 2.5 s of walking, a stop, then 2.5 s more: never 3 s in one go.
+    // 2.5 s of walking, a quarter-second stop (enough to drop below 0.3 x walk speed, not to
+    // standstill), then 2.5 s more: never 3 s in one go.
     Script(In<TypeParam>(6, "MoveVertical", "1") + In<TypeParam>(156, "MoveVertical", "0") +
-           In<TypeParam>(186, "MoveVertical", "1"));
-    RunTo(186 + 150);
+           In<TypeParam>(171, "MoveVertical", "1"));
+    RunTo(171);
+    EXPECT_LT(who->moveSpeed, 0.3f * who->walkSpeed);
+    EXPECT_GT(who->moveSpeed, 0.05f * who->walkSpeed);
+    RunTo(171 + 150);
     EXPECT_EQ(static_cast<int>(who->moveState), static_cast<int>(PlayerMoveState::Walking));
     EXPECT_NEAR(who->moveSpeed, who->walkSpeed, 0.01f);
 }
@@ -221,6 +225,21 @@ TYPED_TEST(Motion, AnimatorStatesFollowGaitAndVelocity) {
     EXPECT_FLOAT_EQ(animator->speed(), 1.0f);
     RunTo(480);
     EXPECT_EQ(state(), A::Idle);
+}
+
+TYPED_TEST(Motion, PushingAgainstAWallShowsIdle) {
+    // The state follows the body's actual velocity, not the gait's speed.
+    Json objects = {Ground(), MainCamera(), Box("wall", {0, 1, 3.5}, {4, 2, 1}), Character("p1", Rig<TypeParam>::type)};
+    for (auto& s : Sounds("p1")) objects.push_back(s);
+    ASSERT_TRUE(Spawn(objects));
+    auto who = Find<TypeParam>("p1");
+    Script(In<TypeParam>(6, "MoveVertical", "1"));
+    RunTo(40);
+    EXPECT_EQ(who->animationState, decltype(who->animationState)::Walking);
+    RunTo(120);
+    EXPECT_NEAR(who->transform().position().z, 2.5f, 0.01f);  // against the wall
+    EXPECT_NEAR(who->moveSpeed, who->walkSpeed, 0.01f);
+    EXPECT_EQ(who->animationState, decltype(who->animationState)::Idle);
 }
 
 TYPED_TEST(Motion, WithoutAnAnimatorItStillMovesAndJumps) {
