@@ -121,6 +121,24 @@ TYPED_TEST(Motion, InTheAirTheMoveDirectionTurnsAtTheRotateSpeed) {
     EXPECT_NEAR(after - before, 6 * 500.0f * kFrame, 0.5f);
 }
 
+// Facing after 20 airborne frames of a jump from standstill with the stick thrown sideways.
+template <class C>
+Vector3 FacingInTheAir() {
+    Fresh();
+    auto who = SpawnOne<C>({}, {0, 0, 0}, 10);
+    Script(In<C>(12, "Jump", "down") + In<C>(13, "MoveHorizontal", "1"));
+    RunTo(32);
+    EXPECT_TRUE(who->IsJumping());
+    return who->transform().forward();
+}
+
+TEST_F(PlayerWorld, InTheAirPlayerOneFacesItsDriftAndPlayerTwoOnlyAFastOne) {
+    // Player one weighs the drift in units per second; player two weighs the frame's step, which
+    // a drift of about 1 u/s keeps under the threshold.
+    EXPECT_LT(Vector3::Angle(FacingInTheAir<PlayerMoveController>(), Vector3::right()), 1.0f);
+    EXPECT_LT(Vector3::Angle(FacingInTheAir<PlayerTwoMoveController>(), Vector3::forward()), 1.0f);
+}
+
 TYPED_TEST(Motion, CameraLockTimeCountsSinceMovingLastChanged) {
     auto who = SpawnOne<TypeParam>();
     Script(In<TypeParam>(20, "MoveVertical", "1") + In<TypeParam>(80, "MoveVertical", "0") +
@@ -138,7 +156,9 @@ TYPED_TEST(Motion, CameraLockTimeCountsSinceMovingLastChanged) {
     ASSERT_TRUE(who->IsJumping());
     for (int f = 0; f < 20; ++f) {
         Frames(1);
-        if (who->IsJumping()) EXPECT_FLOAT_EQ(who->GetCameraLockTime(), 0.0f);
+        if (who->IsJumping()) {
+            EXPECT_FLOAT_EQ(who->GetCameraLockTime(), 0.0f);
+        }
     }
     Frames(60);
     EXPECT_FALSE(who->IsJumping());

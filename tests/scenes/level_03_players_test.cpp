@@ -72,6 +72,10 @@ TEST(Level03Players, BothReachTheWallAndTheCameraFollowsWithTheZonesChanges) {
         EXPECT_NEAR(Y(*who), 0.0f, 0.01f);  // walked off the platform or the ledge onto the ground
     }
     const json* one = FindObject(run.dump, "player_one");
+    // Still trotting into the wall, but shown standing: the state follows the actual velocity.
+    const json& moves = Component(*one, "PlayerMoveController")["fields"];
+    EXPECT_EQ(moves["moveState"], 2);
+    EXPECT_EQ(moves["animationState"], 0);
     const json& camera = Component(*one, "FollowCamera")["fields"];
     // Out to 9, in to 7, held at 8 by the set zone, which keeps it after player one leaves it.
     EXPECT_FLOAT_EQ(camera["distance"].get<float>(), 8.0f);
