@@ -16,7 +16,7 @@ FollowCamera& CameraOf(const engine::Ref<engine::GameObject>& object) {
 }
 }  // namespace
 
-void CameraDistanceIncreaseZone::OnTriggerEnter(engine::Ref<engine::Collider> other) {
+void CameraZone::OnTriggerEnter(engine::Ref<engine::Collider> other) {
     if (IsPlayerOne(other)) active = true;
 }
 
@@ -27,19 +27,11 @@ void CameraDistanceIncreaseZone::Update() {
     if (camera.distance >= limit) active = false;
 }
 
-void CameraDistanceDecreaseZone::OnTriggerEnter(engine::Ref<engine::Collider> other) {
-    if (IsPlayerOne(other)) active = true;
-}
-
 void CameraDistanceDecreaseZone::Update() {
     if (!active) return;
     FollowCamera& camera = CameraOf(followCameraObject);
     camera.distance -= kDistanceStep;
     if (camera.distance <= limit) active = false;
-}
-
-void CameraDistanceSetZone::OnTriggerEnter(engine::Ref<engine::Collider> other) {
-    if (IsPlayerOne(other)) active = true;
 }
 
 void CameraDistanceSetZone::OnTriggerExit(engine::Ref<engine::Collider> other) {
@@ -50,19 +42,11 @@ void CameraDistanceSetZone::Update() {
     if (active) CameraOf(followCameraObject).distance = value;
 }
 
-void CameraHeightDecreaseZone::OnTriggerEnter(engine::Ref<engine::Collider> other) {
-    if (IsPlayerOne(other)) active = true;
-}
-
 void CameraHeightDecreaseZone::Update() {
     if (!active) return;
     FollowCamera& camera = CameraOf(followCameraObject);
     camera.height -= rate;
     if (camera.height <= limit) active = false;
-}
-
-void CameraHeightIncreaseZone::OnTriggerEnter(engine::Ref<engine::Collider> other) {
-    if (IsPlayerOne(other)) active = true;
 }
 
 void CameraHeightIncreaseZone::Update() {

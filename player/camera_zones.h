@@ -13,57 +13,51 @@ inline constexpr const char* PlayerOneObjectName = "PlayerOne";
 // until it reaches the limit, so the last step may pass the limit by up to one step; leaving them
 // does not stop them.
 
-class CameraDistanceIncreaseZone : public engine::MonoBehaviour {
+// What every zone has: the camera's object, and the flag that player one's entry sets.
+class CameraZone : public engine::MonoBehaviour {
 public:
     engine::Ref<engine::GameObject> followCameraObject;
-    float limit = 0.0f;
     bool active = false;
 
     void OnTriggerEnter(engine::Ref<engine::Collider> other) override;
+};
+
+class CameraDistanceIncreaseZone : public CameraZone {
+public:
+    float limit = 0.0f;
+
     void Update() override;
 };
 
-class CameraDistanceDecreaseZone : public engine::MonoBehaviour {
+class CameraDistanceDecreaseZone : public CameraZone {
 public:
-    engine::Ref<engine::GameObject> followCameraObject;
     float limit = 0.0f;
-    bool active = false;
 
-    void OnTriggerEnter(engine::Ref<engine::Collider> other) override;
     void Update() override;
 };
 
 // Holds the distance at its value exactly while player one is inside.
-class CameraDistanceSetZone : public engine::MonoBehaviour {
+class CameraDistanceSetZone : public CameraZone {
 public:
-    engine::Ref<engine::GameObject> followCameraObject;
     float value = 0.0f;
-    bool active = false;
 
-    void OnTriggerEnter(engine::Ref<engine::Collider> other) override;
     void OnTriggerExit(engine::Ref<engine::Collider> other) override;
     void Update() override;
 };
 
-class CameraHeightDecreaseZone : public engine::MonoBehaviour {
+class CameraHeightDecreaseZone : public CameraZone {
 public:
-    engine::Ref<engine::GameObject> followCameraObject;
     float rate = 0.0f;  // taken off the height per frame
     float limit = 0.0f;
-    bool active = false;
 
-    void OnTriggerEnter(engine::Ref<engine::Collider> other) override;
     void Update() override;
 };
 
 // Finds the camera's object by name every frame, whatever the scene set.
-class CameraHeightIncreaseZone : public engine::MonoBehaviour {
+class CameraHeightIncreaseZone : public CameraZone {
 public:
-    engine::Ref<engine::GameObject> followCameraObject;
     float limit = 0.0f;
-    bool active = false;
 
-    void OnTriggerEnter(engine::Ref<engine::Collider> other) override;
     void Update() override;
 };
 

@@ -1,15 +1,7 @@
 #include "player/player_move_controller.h"
 
-#include <typeinfo>
-
-#include "common/anim_names.h"
 #include "common/input_names.h"
-#include "common/messages.h"
-#include "engine/core/random.h"
 #include "engine/core/time.h"
-#include "engine/input/re_input.h"
-#include "engine/math/quaternion.h"
-#include "engine/render/camera.h"
 
 namespace game {
 
@@ -17,31 +9,9 @@ using engine::Mathf;
 using engine::Time;
 using engine::Vector3;
 
-namespace {
-// Leaving the ground still allows a jump for this long, whatever the tuning.
-constexpr float kJumpGraceTime = 0.3f;
-constexpr float kCrossFadeTime = 0.3f;
-}  // namespace
+PlayerMoveController::PlayerMoveController() : CharacterMotion(PlayerOneInputId) {}
 
-engine::InputPlayer& PlayerMoveController::Input() const {
-    if (!inputPlayer) engine::ThrowNullReference(typeid(engine::InputPlayer));
-    return *inputPlayer;
-}
-
-void PlayerMoveController::Awake() {
-    moveDirection = transform().TransformDirection(Vector3::forward());
-    animator = GetComponent<engine::Animator>();
-    inputPlayer = engine::ReInput::GetPlayer(PlayerOneInputId);
-}
-
-void PlayerMoveController::Update() {
-    Input().SetAllMapsEnabled(controllable);
-    if (Input().GetButtonDown(Jump)) lastJumpButtonTime = Time::time();
-
-    UpdateMoveDirection();
-    HandleGravity();
-    HandleJump();
-
+Vector3 PlayerMoveController::GroundVelocity() {
     // On slippery ground the move lags behind the controls, so the character glides.
     if (onSlipperyGround) {
         smoothedSpeed = Mathf::Lerp(smoothedSpeed, moveSpeed, Time::deltaTime());
@@ -50,196 +20,14 @@ void PlayerMoveController::Update() {
         smoothedSpeed = moveSpeed;
         smoothedDirection = moveDirection;
     }
+    return smoothedDirection * smoothedSpeed;
+}
 
-    Vector3 displacement =
-        (smoothedDirection * smoothedSpeed + Vector3(0, verticalSpeed, 0) + inAirVelocity) * Time::deltaTime();
-    engine::Ref<engine::CharacterController> body = GetComponent<engine::CharacterController>();
-    collisionFlags = body->Move(displacement);
-
-    if (animator) Animate(*body);
-
+Vector3 PlayerMoveController::AirHeading(const Vector3&) const {
     // Facing follows the controls, not the glide.
-    if (IsGrounded()) {
-        transform().setRotation(engine::Quaternion::LookRotation(moveDirection));
-    } else {
-        Vector3 heading = moveDirection * moveSpeed + Vector3(0, verticalSpeed, 0) + inAirVelocity;
-        heading.y = 0;
-        if (heading.sqrMagnitude() > 0.001f) transform().setRotation(engine::Quaternion::LookRotation(heading));
-    }
-
-    if (IsGrounded()) {
-        lastGroundedTime = Time::time();
-        inAirVelocity = Vector3::zero();
-        if (jumping) {
-            jumping = false;
-            SendMessage(JumpLanded, engine::SendMessageOptions::DontRequireReceiver);
-        }
-    }
+    return moveDirection * moveSpeed + Vector3(0, verticalSpeed, 0) + inAirVelocity;
 }
 
-void PlayerMoveController::Animate(const engine::CharacterController& body) {
-    animator->setSpeed(1.0f);
-    if (moveState == PlayerMoveState::Jumping) {
-        if (animationState != PlayerAnimState::Jumping) {
-            animationState = PlayerAnimState::Jumping;
-            animator->Play(jumpClip->name(), 0, 0.0f);
-        }
-        animator->SetFloat(AnimJumpSpeed, jumpAnimationSpeed);
-        return;
-    }
-    // Standing still shows idle whatever the gait: a grounded character is never Idle.
-    Vector3 velocity = body.velocity();
-    if (velocity.sqrMagnitude() < 0.1f) {
-        if (animationState != PlayerAnimState::Idle) {
-            animationState = PlayerAnimState::Idle;
-            animator->CrossFade(idleClip->name(), kCrossFadeTime);
-        }
-        animator->SetFloat(AnimIdleSpeed, 1.0f);
-        return;
-    }
-    const float speed = velocity.magnitude();
-    switch (moveState) {
-        case PlayerMoveState::Walking:
-            if (animationState != PlayerAnimState::Walking) {
-                animationState = PlayerAnimState::Walking;
-                animator->CrossFade(walkClip->name(), kCrossFadeTime);
-            }
-            animator->SetFloat(AnimWalkSpeed, Mathf::Clamp(speed, 0.0f, walkAnimationSpeedLimit));
-            break;
-        case PlayerMoveState::Trotting:
-            if (animationState != PlayerAnimState::Trotting) {
-                animationState = PlayerAnimState::Trotting;
-                animator->CrossFade(walkClip->name(), kCrossFadeTime);
-            }
-            animator->SetFloat(AnimWalkSpeed, Mathf::Clamp(speed, 0.0f, trotAnimationSpeedLimit));
-            break;
-        case PlayerMoveState::Running:
-            if (animationState != PlayerAnimState::Running) {
-                animationState = PlayerAnimState::Running;
-                animator->CrossFade(runClip->name(), kCrossFadeTime);
-            }
-            animator->SetFloat(AnimRunSpeed, Mathf::Clamp(speed, 0.0f, runAnimationSpeedLimit));
-            break;
-        default:
-            break;
-    }
-}
-
-void PlayerMoveController::UpdateMoveDirection() {
-    const bool grounded = IsGrounded();
-
-    Vector3 forward = engine::Camera::main()->transform().TransformDirection(Vector3::forward());
-    forward.y = 0;
-    forward = forward.normalized();
-    const Vector3 right(forward.z, 0, -forward.x);
-
-    const float v = Input().GetAxis(MoveVertical);
-    const float h = Input().GetAxis(MoveHorizontal);
-    movingBack = v < -0.2f;
-    const bool wasMoving = moving;
-    moving = Mathf::Abs(h) > 0.1f || Mathf::Abs(v) > 0.1f;
-
-    const Vector3 targetDirection = h * right + v * forward;
-
-    cameraLockTime = moving != wasMoving ? 0.0f : cameraLockTime + Time::deltaTime();
-
-    if (targetDirection != Vector3::zero()) {
-        if (moveSpeed < walkSpeed * 0.9f && grounded) {
-            // From near standstill the character turns at once.
-            moveDirection = targetDirection.normalized();
-        } else {
-            moveDirection = Vector3::RotateTowards(moveDirection, targetDirection,
-                                                   rotateSpeed * Mathf::Deg2Rad * Time::deltaTime(), 1000.0f);
-            moveDirection = moveDirection.normalized();
-        }
-    }
-
-    if (grounded) {
-        const float step = speedSmoothing * Time::deltaTime();
-        float targetSpeed = Mathf::Min(targetDirection.magnitude(), 1.0f);
-        if (Input().GetButton(Run)) {
-            targetSpeed *= runSpeed;
-            moveState = PlayerMoveState::Running;
-        } else if (Time::time() - trotAfter > walkStartTime) {
-            targetSpeed *= trotSpeed;
-            moveState = PlayerMoveState::Trotting;
-        } else {
-            targetSpeed *= walkSpeed;
-            moveState = PlayerMoveState::Walking;
-        }
-        moveSpeed = Mathf::Lerp(moveSpeed, targetSpeed, step);
-        if (moveSpeed < walkSpeed * 0.3f) walkStartTime = Time::time();
-    } else {
-        if (jumping) cameraLockTime = 0.0f;
-        if (moving) inAirVelocity += targetDirection.normalized() * Time::deltaTime() * inAirAcceleration;
-    }
-}
-
-void PlayerMoveController::HandleGravity() {
-    if (!controllable) return;
-    const bool held = Input().GetButton(Jump);
-    if (jumping && !apexReached) {
-        // Letting go of the button ends the rise, unless the character is still shooting up fast.
-        if (!held && verticalSpeed <= 10.0f) verticalSpeed = 0.0f;
-        if (verticalSpeed <= 0.0f) {
-            apexReached = true;
-            SendMessage(JumpApexReached, engine::SendMessageOptions::DontRequireReceiver);
-        }
-    }
-    if (IsGrounded())
-        verticalSpeed = 0.0f;
-    else
-        verticalSpeed -= gravity * Time::deltaTime();
-}
-
-void PlayerMoveController::HandleJump() {
-    const float now = Time::time();
-    if (lastJumpTime + jumpRepeatTime > now) return;
-    if (!IsGrounded()) {
-        if (now - lastGroundedTime >= kJumpGraceTime || jumping) return;
-    }
-    if (!canJump) return;
-    if (now >= lastJumpButtonTime + jumpBufferTime) return;
-
-    PlayJumpSound();
-    verticalSpeed = JumpSpeedForHeight(jumpHeight);
-    SendMessage(game::StartJump, engine::SendMessageOptions::DontRequireReceiver);
-}
-
-void PlayerMoveController::PlayJumpSound() {
-    // A character set up without sounds still jumps, silently.
-    if (jumpSoundSources.empty() || jumpSoundClips.empty()) return;
-    engine::Ref<engine::AudioSource> source = jumpSoundSources.at(nextSource);
-    source->Stop();
-    if (firstJumpSoundArmed) {
-        firstJumpSoundArmed = false;
-        source->setClip(jumpSoundClips.at(0));
-    } else {
-        const int pick = engine::Random::Range(0, static_cast<int>(jumpSoundClips.size()));
-        source->setClip(jumpSoundClips.at(pick));
-        CancelInvoke("RearmFirstJumpSound");
-    }
-    Invoke("RearmFirstJumpSound", 2.0f);
-    source->Play();
-    nextSource += 1;
-    if (nextSource >= static_cast<int>(jumpSoundSources.size())) nextSource = 0;
-}
-
-float PlayerMoveController::JumpSpeedForHeight(float height) const { return Mathf::Sqrt(2.0f * height * gravity); }
-
-void PlayerMoveController::StartJump() {
-    jumping = true;
-    apexReached = false;
-    lastJumpTime = Time::time();
-    lastJumpButtonTime = -10.0f;  // the press is used up
-    if (animator) animator->Play(jumpClip->name(), 0, 0.0f);
-    moveState = PlayerMoveState::Jumping;
-}
-
-void PlayerMoveController::RearmFirstJumpSound() { firstJumpSoundArmed = true; }
-
-bool PlayerMoveController::IsGrounded() const {
-    return (static_cast<int>(collisionFlags) & static_cast<int>(engine::CollisionFlags::Below)) != 0;
-}
+bool PlayerMoveController::ReleaseEndsRise() const { return !Input().GetButton(Jump); }
 
 }  // namespace game

@@ -451,8 +451,10 @@ TEST_F(LoaderTest, ResetPromptRestoresTheTextsAndForgetsTheSavedGame) {
     ASSERT_TRUE(world.Load());
     auto prompt = GameObject::Find("Prompt")->GetComponent<game::StartPrompt>();
     Step();
+    auto t2 = GameObject::Find("t2");
     prompt->option = 2;
     prompt->ResetPrompt();
+    EXPECT_TRUE(t2->transform().localScale() == engine::Vector3(0.075f, 0.075f, 0.075f));
     EXPECT_EQ(prompt->option, 1);
     EXPECT_FALSE(prompt->savedGame);
     EXPECT_TRUE(prompt->rechecked);

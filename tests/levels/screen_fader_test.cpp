@@ -1,14 +1,21 @@
 // The screen fader's fades and events, the loading overlay, and the objects that outlive loads.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <functional>
+
+#include "common/progress_keys.h"
 #include "engine/core/debug.h"
 #include "engine/core/game_object.h"
 #include "engine/core/time.h"
+#include "engine/storage/player_prefs.h"
 #include "engine/ui/canvas_group.h"
+#include "levels/level_portal.h"
 #include "levels/loading_overlay.h"
 #include "levels/loading_overlay_hook.h"
 #include "levels/persist_across_scenes.h"
 #include "levels/persistent_toggle.h"
+#include "levels/save_system.h"
 #include "levels/screen_fader.h"
 #include "tests/levels/levels_test.h"
 
@@ -307,6 +314,63 @@ TEST_F(OverlayTest, PersistentObjectsSurviveLoadsAndTheToggleSwitchesItsChild) {
     EXPECT_THROW(toggle->SetVisible(true), engine::NullReferenceError);
     EXPECT_FALSE(game::PersistentToggle::trophyService);
     engine::Runtime::Get().SetSceneSource(nullptr);
+}
+
+// Scenes reach these operations only by their registered names: a scene whose fader event
+// calls one must load, and the call must do the operation's work.
+TEST(SceneEventTargets, EachWiredOperationIsReachedByItsName) {
+    struct Case {
+        const char* call;       // "Type.Operation"
+        std::string objects;    // the target and what it needs, ids "t" and "c"
+        std::string argument;   // JSON argument of the call, or empty
+        std::function<bool()> done;
+    } cases[] = {
+        {"LevelPortal.ClearBusy", R"({"id": "t", "name": "T", "components": [{"type": "LevelPortal", "busy": true}]})", "",
+         [] { return !GameObject::Find("T")->GetComponent<game::LevelPortal>()->busy; }},
+        {"SceneIndexLoader.LoadConfiguredScene",
+         R"({"id": "t", "name": "T", "components": [{"type": "SceneIndexLoader", "targetScene": 5}]})", "",
+         [] { return engine::Runtime::Get().pendingScene() == 5; }},
+        {"PersistentToggle.Hide", R"({"id": "t", "name": "T", "components": [{"type": "PersistentToggle", "childObject": {"ref": "c"}}]},
+            {"id": "c", "name": "C", "parent": "t"})", "", [] { return !GameObject::Find("C"); }},
+        {"PersistentToggle.Dismiss", R"({"id": "t", "name": "T", "components": [{"type": "PersistentToggle", "childObject": {"ref": "c"}}]},
+            {"id": "c", "name": "C", "parent": "t"})", "", [] { return !GameObject::Find("C"); }},
+        {"PersistentToggle.SetVisible", R"({"id": "t", "name": "T", "components": [{"type": "PersistentToggle", "childObject": {"ref": "c"}}]},
+            {"id": "c", "name": "C", "parent": "t", "active": false})", "true", [] { return bool(GameObject::Find("C")); }},
+        {"LoadingOverlay.Show", R"({"id": "t", "name": "T", "components": [{"type": "CanvasGroup", "alpha": 0}, {"type": "LoadingOverlay"}]})", "",
+         [] { return LoadingOverlay::instance->canvasGroup->alpha() == 1.0f; }},
+        {"LoadingOverlayHook.ShowLoadingScreen", R"({"id": "t", "name": "T", "components": [{"type": "LoadingOverlayHook"}]},
+            {"id": "c", "components": [{"type": "CanvasGroup", "alpha": 0}, {"type": "LoadingOverlay"}]})", "",
+         [] { return LoadingOverlay::instance->canvasGroup->alpha() == 1.0f; }},
+        {"ScreenFader.HideLoading", R"({"id": "t", "name": "T", "components": [{"type": "CanvasGroup", "alpha": 0}, {"type": "ScreenFader"}]},
+            {"id": "c", "components": [{"type": "CanvasGroup", "alpha": 1}, {"type": "LoadingOverlay"}]})", "",
+         [] { return LoadingOverlay::instance->canvasGroup->alpha() == 0.0f; }},
+        {"ProgressMirror.SaveFromPrefs", R"({"id": "t", "name": "T", "components": [{"type": "ProgressMirror"}]})", "",
+         [] { return std::filesystem::exists(game::SaveSystem::Path()); }},
+        {"ProgressMirror.LoadIntoPrefs", R"({"id": "t", "name": "T", "components": [{"type": "ProgressMirror"}]})", "",
+         [] { return engine::PlayerPrefs::GetInt(game::PrefGoal6Done, 0) == 7; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.call);
+        levels_test::Fresh();
+        levels_test::DataDir data("event-targets");
+        game::SaveData saved;
+        saved.values[9] = 7;  // PrefGoal6Done
+        if (std::string(c.call) == "ProgressMirror.LoadIntoPrefs") game::SaveSystem::Save(saved);
+        std::string call(c.call);
+        std::string type = call.substr(0, call.find('.')), op = call.substr(call.find('.') + 1);
+        std::string wire = R"({"ref": "t", "component": ")" + type + R"(", "call": ")" + op + "\"" +
+                           (c.argument.empty() ? "" : ", \"argument\": " + c.argument) + "}";
+        // The trigger fader is the last to awake, so it is the one the calls below reach.
+        std::string scene = R"({"objects": [)" + c.objects +
+                            R"(, {"id": "trigger", "name": "Trigger", "components": [{"type": "CanvasGroup", "alpha": 0},
+                                {"type": "ScreenFader", "fadeOutStarted": [)" + wire + "]}]}]}";
+        levels_test::World world(scene);
+        ASSERT_TRUE(world.Load());
+        Step();
+        EXPECT_FALSE(c.done());
+        GameObject::Find("Trigger")->GetComponent<ScreenFader>()->FadeToBlack();
+        EXPECT_TRUE(c.done());
+    }
 }
 
 }  // namespace
