@@ -211,3 +211,20 @@ TEST_F(AnimationTest, SceneClipsMustBeKnownAnimationClips) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(AnimationTest, PlayWithoutANamePlaysTheDefaultClipByTheSameRules) {
+    Ref<Animation> anim = Spawn();
+    ASSERT_TRUE(anim->Play("Run"));
+    Frames(6);
+    ASSERT_TRUE(anim->Play());
+    EXPECT_TRUE(anim->IsPlaying("Idle"));
+    EXPECT_FALSE(anim->IsPlaying("Run")) << "the default clip stops the others of its layer";
+    Frames(12);
+    ASSERT_TRUE(anim->Play());  // already playing: goes on
+    Frames(3);
+    EXPECT_NEAR((*anim)["Idle"].time(), 0.25f, 1e-5);
+}
+
+}  // namespace

@@ -1,6 +1,8 @@
 // The frame's order and the life cycle of components.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "engine/core/debug.h"
 #include "engine/core/time.h"
 #include "engine/data/scene_loader.h"
@@ -157,6 +159,38 @@ TEST_F(FrameTest, ComponentAddedDuringPlayAwakesAtOnce) {
     auto g = GameObject::Create("late");
     auto p = g->AddComponent<Probe>();
     EXPECT_EQ(Journal(), (std::vector<std::string>{"p.Awake", "p.OnEnable"}));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(FrameTest, EnabledAndActiveSwitchesCallOnDisableAndOnEnableAtOnceAndStartOnlyOnce) {
+    auto p = probe::MakeProbe("a");
+    Step();
+    struct Case {
+        const char* what;
+        std::function<void()> act;
+        std::vector<std::string> atOnce, nextFrame;
+    };
+    const std::vector<Case> cases = {
+        {"disable", [&] { p->setEnabled(false); }, {"a.OnDisable"}, {}},
+        {"disable again", [&] { p->setEnabled(false); }, {}, {}},
+        {"enable", [&] { p->setEnabled(true); }, {"a.OnEnable"}, {"a.Update", "a.LateUpdate"}},
+        {"deactivate", [&] { p->gameObject().SetActive(false); }, {"a.OnDisable"}, {}},
+        {"disable while inactive", [&] { p->setEnabled(false); }, {}, {}},
+        {"activate while disabled", [&] { p->gameObject().SetActive(true); }, {}, {}},
+        {"enable while active", [&] { p->setEnabled(true); }, {"a.OnEnable"}, {"a.Update", "a.LateUpdate"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Journal().clear();
+        c.act();
+        EXPECT_EQ(Journal(), c.atOnce);
+        Journal().clear();
+        Step();
+        EXPECT_EQ(Journal(), c.nextFrame);
+    }
 }
 
 }  // namespace

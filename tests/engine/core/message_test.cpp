@@ -32,6 +32,10 @@ TEST_F(MessageTest, ReceiverIsChosenByNameAndArgument) {
         {[&] { g.SendMessage("TakeText", "hi"); }, "a.Text:hi"},
         {[&] { g.SendMessage("TakeVector", Vector3(1, 2, 3)); }, "a.Vector"},
         {[&] { g.SendMessage("TakeObject", target); }, "a.Object:target"},
+        {[&] { g.SendMessage("TakeFlag", true); }, "a.Flag:true"},
+        {[&] { g.SendMessage("TakeFlag", false); }, "a.Flag:false"},
+        // A component reference reaches a receiver of that component type.
+        {[&] { g.SendMessage("TakeTransform", Ref<Transform>(&target->transform())); }, "a.Transform:target"},
     };
     for (auto& c : cases) {
         Journal().clear();
@@ -51,6 +55,10 @@ TEST_F(MessageTest, MissingReceiverLogsOnlyWhenRequired) {
     p->gameObject().SendMessage("Nobody", SendMessageOptions::DontRequireReceiver);
     // An argument of the wrong kind finds no receiver either.
     p->gameObject().SendMessage("TakeInt", "text", SendMessageOptions::DontRequireReceiver);
+    p->gameObject().SendMessage("TakeFlag", 1, SendMessageOptions::DontRequireReceiver);
+    // An object that is not of the receiver's component type does not fit it.
+    p->gameObject().SendMessage("TakeTransform", Ref<GameObject>(&p->gameObject()),
+                                SendMessageOptions::DontRequireReceiver);
     EXPECT_EQ(log.Count(LogLevel::Error), 1);
     EXPECT_TRUE(Journal().empty());
 }
@@ -163,6 +171,29 @@ TEST_F(MessageTest, AThrowingRoutineIsLoggedAndEnds) {
     Runtime::Get().RunFrames(3);
     EXPECT_EQ(w->steps, std::vector<std::string>{"t1"});
     EXPECT_EQ(log.Count(LogLevel::Error), 1);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(MessageTest, StopAllCoroutinesEndsEveryRoutineOfThatComponentOnly) {
+    auto a = probe::MakeProbe("a");
+    auto b = probe::MakeProbe("b");
+    a->StartCoroutine("Routine");
+    a->StartCoroutine(a->Routine());
+    b->StartCoroutine("Routine");
+    a->Invoke("Ping", 0.5f);
+    Journal().clear();
+    a->StopAllCoroutines();
+    Runtime::Get().RunFrames(90);
+    // b's routine runs to its end; a's two stop before their second step; invokes are not routines.
+    std::vector<std::string> seen;
+    for (auto& s : Journal())
+        if (s.find("Routine") != std::string::npos || s.find("Ping") != std::string::npos) seen.push_back(s);
+    EXPECT_EQ(seen, (std::vector<std::string>{"b.Routine2", "a.Ping", "b.Routine3"}));
+    a->StartCoroutine("Routine");  // the component can start new ones afterwards
+    EXPECT_EQ(Journal().back(), "a.Routine1");
 }
 
 }  // namespace

@@ -43,6 +43,8 @@ public:
     void TakeText(std::string v) { Note("Text:" + v); }
     void TakeVector(engine::Vector3 v) { Note("Vector"); }
     void TakeObject(engine::Ref<engine::GameObject> g) { Note("Object:" + (g ? g->name() : std::string("null"))); }
+    void TakeFlag(bool v) { Note(v ? "Flag:true" : "Flag:false"); }
+    void TakeTransform(engine::Ref<engine::Transform> t) { Note("Transform:" + (t ? t->gameObject().name() : std::string("null"))); }
     engine::Coroutine Routine() {
         Note("Routine1");
         co_yield nullptr;
@@ -65,6 +67,8 @@ inline void Register() {
         .Operation("TakeText", &Probe::TakeText)
         .Operation("TakeVector", &Probe::TakeVector)
         .Operation("TakeObject", &Probe::TakeObject)
+        .Operation("TakeFlag", &Probe::TakeFlag)
+        .Operation("TakeTransform", &Probe::TakeTransform)
         .Routine("Routine", &Probe::Routine);
 }
 

@@ -1,6 +1,8 @@
 // Objects, hierarchy, lookup, references, clones and scenes.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/core/debug.h"
 #include "engine/core/random.h"
 #include "engine/core/scene_manager.h"
@@ -222,6 +224,62 @@ TEST_F(SceneTest, AskingEveryFrameForTheSameSceneStillLoadsIt) {
         Runtime::Get().Step(1.0 / 60);
     }
     EXPECT_EQ(SceneManager::GetActiveScene().buildIndex, 1);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(WorldTest, TagsCompareExactlyFromTheObjectAndItsComponents) {
+    auto a = GameObject::Create("a");
+    auto p = a->AddComponent<Probe>();
+    EXPECT_TRUE(a->CompareTag("Untagged"));  // the default tag
+    a->setTag("Player");
+    struct Case { const char* tag; bool same; };
+    for (const Case& c : {Case{"Player", true}, Case{"player", false}, Case{"Play", false}, Case{"", false}}) {
+        EXPECT_EQ(a->CompareTag(c.tag), c.same) << c.tag;
+        EXPECT_EQ(p->CompareTag(c.tag), c.same) << c.tag;
+    }
+    EXPECT_EQ(p->tag(), "Player");
+    // Tag lookups see active objects only, as Find does.
+    a->SetActive(false);
+    EXPECT_FALSE(GameObject::FindGameObjectWithTag("Player"));
+    EXPECT_TRUE(GameObject::FindGameObjectsWithTag("Player").empty());
+    a->SetActive(true);
+    EXPECT_EQ(GameObject::FindGameObjectWithTag("Player"), a);
+}
+
+TEST_F(WorldTest, InstantiateUnderAParentPlacesTheCopyInThatParentsSpace) {
+    auto parent = GameObject::Create("parent");
+    parent->transform().setPosition(Vector3(10, 0, 0));
+    parent->transform().setRotation(Quaternion::Euler(0, 90, 0));
+    auto original = GameObject::Create("original");
+    original->transform().setPosition(Vector3(0, 0, 1));
+    auto clone = Object::Instantiate(original, &parent->transform());
+    EXPECT_EQ(clone->transform().parent(), &parent->transform());
+    EXPECT_TRUE(clone->transform().localPosition() == Vector3(0, 0, 1));
+    // One unit along the parent's forward, which the turn points at +x.
+    EXPECT_TRUE(clone->transform().position() == Vector3(11, 0, 0));
+    EXPECT_TRUE(original->transform().position() == Vector3(0, 0, 1));  // the original stays put
+}
+
+TEST_F(SceneTest, DontDestroyOnLoadKeepsTheWholeHierarchyOfAComponentsObject) {
+    auto old = GameObject::Find("old");
+    ASSERT_TRUE(old);
+    auto child = GameObject::Create("old-child");
+    child->transform().SetParent(&old->transform());
+    auto lost = GameObject::Create("lost");
+    // Asked through a child's component: the engine keeps the root and everything under it.
+    Object::DontDestroyOnLoad(child->AddComponent<Probe>());
+    Application::LoadLevel(1);
+    Runtime::Get().Step(1.0 / 60);
+    ASSERT_EQ(SceneManager::GetActiveScene().buildIndex, 1);
+    EXPECT_EQ(GameObject::Find("old"), old);
+    EXPECT_EQ(GameObject::Find("old/old-child"), child);
+    EXPECT_FALSE(lost);
+    EXPECT_TRUE(GameObject::Find("new"));
+    // Kept objects are not woken again by the load.
+    EXPECT_EQ(std::count(Journal().begin(), Journal().end(), "old.Awake"), 0);
 }
 
 }  // namespace

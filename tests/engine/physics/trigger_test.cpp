@@ -1,4 +1,5 @@
 // Trigger overlaps: which pairs report, the enter/stay/exit sequence, and how a touch ends.
+#include <algorithm>
 #include <functional>
 
 #include "engine/core/time.h"
@@ -239,6 +240,44 @@ TEST_F(TriggerTest, OnlyRealOverlapsReport) {
     h->transform().setPosition(Vector3(0.9f, 0, 0.9f));
     Step();
     EXPECT_EQ(Take().size(), 2u);
+}
+
+}  // namespace
+
+namespace {
+
+// Starts a routine from the trigger callback, as pickups and gates do.
+class RoutineOnEnter : public MonoBehaviour {
+public:
+    void OnTriggerEnter(Ref<Collider> other) override {
+        physics_test::Journal().push_back("enter");
+        StartCoroutine(Steps());
+        physics_test::Journal().push_back("after-start");
+    }
+    void Update() override { physics_test::Journal().push_back("update"); }
+    Coroutine Steps() {
+        physics_test::Journal().push_back("first-step");
+        co_yield nullptr;
+        physics_test::Journal().push_back("second-step");
+    }
+};
+
+TEST_F(TriggerTest, ARoutineStartedByATriggerCallbackRunsItsFirstStepAtOnce) {
+    auto zone = Box("zone", Vector3::zero(), Vector3(2, 2, 2), true);
+    zone->gameObject().AddComponent<RoutineOnEnter>();
+    Box("crate", Vector3(0.5f, 0, 0), Vector3(1, 1, 1))->gameObject().AddComponent<Rigidbody>()->setIsKinematic(true);
+    Step();
+    auto seen = Take();
+    ASSERT_GE(seen.size(), 3u);
+    EXPECT_EQ((std::vector<std::string>(seen.begin(), seen.begin() + 3)),
+              (std::vector<std::string>{"enter", "first-step", "after-start"}));
+    Step();
+    Step();
+    for (const auto& line : Take()) seen.push_back(line);
+    EXPECT_EQ(std::count(seen.begin(), seen.end(), "second-step"), 1);
+    EXPECT_EQ(std::count(seen.begin(), seen.end(), "enter"), 1);  // the touch goes on: no new enter
+    // The second step waits for a later phase than the callback's own.
+    EXPECT_LT(std::find(seen.begin(), seen.end(), "update"), std::find(seen.begin(), seen.end(), "second-step"));
 }
 
 }  // namespace
