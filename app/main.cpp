@@ -1,4 +1,6 @@
 // The game: runs the build list from scene 0 (or --scene N), headless or in a window.
+#include <chrono>
+#include <csignal>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -6,6 +8,7 @@
 #include <iostream>
 #include <optional>
 #include <string>
+#include <thread>
 
 #include "app/game_setup.h"
 #include "engine/core/debug.h"
@@ -20,6 +23,9 @@
 #include "engine/storage/player_prefs.h"
 
 namespace {
+
+volatile std::sig_atomic_t g_interrupted = 0;
+void OnInterrupt(int) { g_interrupted = 1; }
 
 constexpr const char* kGameName = "platformer";
 
@@ -183,9 +189,24 @@ int main(int argc, char** argv) {
         long long bySeconds = static_cast<long long>(std::ceil(*opt.seconds / opt.dt - 1e-9));
         limit = limit < 0 ? bySeconds : std::min(limit, bySeconds);
     }
+    // Without a window back end a plain run is still headless, but paced to the wall clock
+    // so that it plays in real time instead of spinning.
+    const bool paced = !opt.headless;
+    if (paced)
+        std::cerr << "game: no window back end in this build; playing headless in real time "
+                     "(use --headless --seconds S --dump FILE to see the state; Ctrl-C stops)\n";
+    // Ctrl-C ends the run cleanly, so the preference store is written as at any exit.
+    std::signal(SIGINT, OnInterrupt);
+    std::signal(SIGTERM, OnInterrupt);
+    auto next = std::chrono::steady_clock::now();
     for (long long frame = 0; limit < 0 || frame < limit; ++frame) {
         runtime.Step(opt.dt);
-        if (engine::Application::quitRequested()) break;
+        if (engine::Application::quitRequested() || g_interrupted) break;
+        if (paced) {
+            next += std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                std::chrono::duration<double>(opt.dt));
+            std::this_thread::sleep_until(next);
+        }
     }
 
     if (!opt.dump.empty()) {
