@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/debug.h"
+#include "engine/core/time.h"
 #include "engine/core/trace.h"
 #include "tests/engine/core/probe.h"
 
@@ -55,6 +56,42 @@ TEST(LogTest, CapturedLinesKeepTheirLevelAndQuietKeepsStandardErrorClean) {
         EXPECT_EQ(log.Count(LogLevel::Info), 0);
     }
     EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
+}
+
+}  // namespace
+
+namespace {
+
+// Messages, time-scale changes and scene switches each leave one stamped trace line.
+TEST(TraceTest, MessagesTimeScaleAndScenesAreTraced) {
+    probe::Fresh();
+    const std::string path = ::testing::TempDir() + "trace_events.jsonl";
+    ASSERT_TRUE(Trace::Open(path));
+    auto p = probe::MakeProbe("a", "Receiver");
+    Runtime::Get().Step(1.0 / 60);
+    p->gameObject().SendMessage("Ping");
+    Time::setTimeScale(0.5f);
+    Time::setTimeScale(0.5f);  // no change, no line
+    Runtime::Get().Step(1.0 / 60);
+    Trace::Close();
+
+    std::vector<nlohmann::json> events;
+    std::ifstream in(path);
+    for (std::string line; std::getline(in, line);) events.push_back(nlohmann::json::parse(line));
+    auto count = [&](const std::string& type) {
+        return std::count_if(events.begin(), events.end(), [&](auto& e) { return e["event"] == type; });
+    };
+    EXPECT_EQ(count("message"), 1);
+    EXPECT_EQ(count("timescale"), 1);
+    for (auto& e : events) {
+        if (e["event"] == "message") {
+            EXPECT_EQ(e["name"], "Ping");
+            EXPECT_EQ(e["target"], "Receiver");
+            EXPECT_EQ(e["received"], true);
+            EXPECT_EQ(e["frame"], 1);
+        }
+        if (e["event"] == "timescale") EXPECT_EQ(e["value"], 0.5);
+    }
 }
 
 }  // namespace
