@@ -39,7 +39,6 @@ private:
     friend class GameObject;
     friend class Runtime;
     const TypeInfo* typeInfo_ = nullptr;
-    long long order_ = 0;
 };
 
 class Behaviour : public Component {

@@ -3,10 +3,6 @@
 #include "engine/core/time.h"
 
 namespace engine {
-namespace {
-// Clocks add up float steps; a wait due "now" must not slip a frame.
-constexpr double kEpsilon = 1e-6;
-}
 
 std::suspend_always Coroutine::promise_type::yield_value(WaitForSeconds w) {
     wait = WaitKind::GameTime;
@@ -45,10 +41,10 @@ bool Coroutine::Resume(bool firstStep) {
     if (!firstStep) {
         switch (p.wait) {
             case WaitKind::GameTime:
-                if (Time::timeAsDouble() + kEpsilon < p.until) return false;
+                if (!TimeReached(Time::timeAsDouble(), p.until)) return false;
                 break;
             case WaitKind::RealTime:
-                if (Time::realtimeAsDouble() + kEpsilon < p.until) return false;
+                if (!TimeReached(Time::realtimeAsDouble(), p.until)) return false;
                 break;
             case WaitKind::Nested:
                 if (p.nested && !p.nested->Resume(false)) return false;

@@ -79,9 +79,7 @@ private:
     bool activeInHierarchy_ = true;
     bool persistent_ = false;
     bool inWorld_ = false;
-    bool awakeDone_ = false;
     bool destroying_ = false;
-    long long order_ = 0;
     std::string fileId_;
     std::string prefabName_;
     Transform* transform_ = nullptr;

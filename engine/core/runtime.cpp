@@ -16,7 +16,6 @@ void ResetAppState();
 void ResetDisplayState();
 
 namespace {
-constexpr double kEpsilon = 1e-6;
 std::vector<std::function<void()>>& ResetHooks() {
     static auto* hooks = new std::vector<std::function<void()>>();
     return *hooks;
@@ -147,11 +146,6 @@ void Runtime::CallGuarded(Component* component, const char* callback, const std:
     Guard(component, callback, fn);
 }
 
-void Runtime::ForEachBehaviour(const char* callback, const std::function<void(MonoBehaviour&)>& fn) {
-    for (MonoBehaviour* mb : Behaviours())
-        if (mb->alive() && mb->awoken_ && mb->isActiveAndEnabled()) Guard(mb, callback, [&] { fn(*mb); });
-}
-
 void Runtime::ForEachOnGUI(const std::function<void(MonoBehaviour&)>& fn) {
     for (MonoBehaviour* mb : Behaviours()) {
         if (mb->noGUI_ || !mb->alive() || !mb->awoken_ || !mb->isActiveAndEnabled()) continue;
@@ -171,7 +165,6 @@ void Runtime::AdoptScene(std::vector<std::unique_ptr<GameObject>> objects) {
     std::vector<GameObject*> added;
     for (auto& g : objects) {
         g->inWorld_ = true;
-        g->order_ = nextOrder_++;
         g->UpdateActiveInHierarchy();
         added.push_back(g.get());
         objects_.push_back(std::move(g));
@@ -329,7 +322,7 @@ void Runtime::RunDestroys() {
         std::vector<PendingDestroy> due, later;
         for (auto& d : destroys_) {
             if (!d.token->alive) continue;
-            (clock_.time + kEpsilon >= d.at ? due : later).push_back(d);
+            (TimeReached(clock_.time, d.at) ? due : later).push_back(d);
         }
         destroys_ = std::move(later);
         if (due.empty()) break;
@@ -384,8 +377,6 @@ bool Runtime::LoadSceneNow(int buildIndex) {
     return true;
 }
 
-void Runtime::SwitchScene(int buildIndex) { LoadSceneNow(buildIndex); }
-
 // --- invokes and coroutines ---
 
 void Runtime::AddInvoke(MonoBehaviour& owner, std::string method, double delay, double repeat) {
@@ -415,7 +406,7 @@ bool Runtime::IsInvoking(const MonoBehaviour& owner, const std::string& method) 
 void Runtime::RunInvokes() {
     std::vector<InvokeEntry*> due;
     for (auto& e : invokes_)
-        if (!e->dead && e->ownerToken->alive && clock_.time + kEpsilon >= e->due) due.push_back(e.get());
+        if (!e->dead && e->ownerToken->alive && TimeReached(clock_.time, e->due)) due.push_back(e.get());
     std::stable_sort(due.begin(), due.end(), [](auto* a, auto* b) { return a->due < b->due; });
     for (InvokeEntry* e : due) {
         if (e->dead || !e->ownerToken->alive) continue;
@@ -510,7 +501,7 @@ void Runtime::Step(double realDeltaTime) {
     if (pendingScene_ >= 0 && clock_.frameCount + 1 >= pendingFrame_) {
         int index = pendingScene_;
         pendingScene_ = -1;
-        SwitchScene(index);
+        LoadSceneNow(index);
     }
     clock_.frameCount++;
     clock_.unscaledDeltaTime = static_cast<float>(realDeltaTime);

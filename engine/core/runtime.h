@@ -83,7 +83,6 @@ public:
     void ScheduleDestroy(Object* obj, double atGameTime);
     void MarkPersistent(GameObject* object);
     void CallGuarded(Component* component, const char* callback, const std::function<void()>& fn);
-    void ForEachBehaviour(const char* callback, const std::function<void(MonoBehaviour&)>& fn);
     // Only the behaviours whose class has OnGUI (the GUI calls this once per GUI event).
     void ForEachOnGUI(const std::function<void(MonoBehaviour&)>& fn);
 
@@ -115,7 +114,6 @@ private:
     void RunInvokes();
     void RunCoroutines();
     void RunDestroys();
-    void SwitchScene(int buildIndex);
     void RebuildBehaviourList();
 
     std::vector<std::unique_ptr<GameObject>> objects_;
@@ -133,7 +131,6 @@ private:
     int pendingScene_ = -1;
     int pendingFrame_ = 0;
     Clock clock_;
-    long long nextOrder_ = 1;
     std::vector<std::unique_ptr<CoroutineEntry>> coroutines_;
     std::vector<std::unique_ptr<InvokeEntry>> invokes_;
     long long nextSeq_ = 1;

@@ -84,8 +84,8 @@ Json FieldCodec<SceneEvent>::Write(const SceneEvent& e, FieldWriter& w) {
 
 void FieldCodec<SceneEvent>::Read(const Json& j, SceneEvent& e, FieldReader& r) {
     if (!j.is_array()) throw FieldError("expected a list of {\"ref\", \"component\", \"call\"}");
-    static const RefTarget objectTarget = MakeRefTarget<GameObject>(nullptr);
-    static const RefTarget componentTarget = MakeRefTarget<Component>(nullptr);
+    static const RefTarget objectTarget = MakeRefTarget<GameObject>();
+    static const RefTarget componentTarget = MakeRefTarget<Component>();
     SceneEvent out;
     for (size_t i = 0; i < j.size(); ++i) {
         const Json& item = j[i];

@@ -21,4 +21,8 @@ public:
     static double realtimeAsDouble();
 };
 
+// Whether a clock has reached a moment. Clocks add up float steps, so a wait due
+// "now" must not slip a frame.
+inline bool TimeReached(double now, double at) { return now + 1e-6 >= at; }
+
 }  // namespace engine

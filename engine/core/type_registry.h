@@ -157,12 +157,12 @@ template <class E> struct FieldCodec<std::vector<E>> {
     }
 };
 
-template <class T> RefTarget MakeRefTarget(const char* typeName);
+template <class T> RefTarget MakeRefTarget();
 
 template <class T> struct FieldCodec<Ref<T>> {
     static Json Write(const Ref<T>& v, FieldWriter& w) { return w.WriteRef(v.get()); }
     static void Read(const Json& j, Ref<T>& v, FieldReader& r) {
-        static const RefTarget target = MakeRefTarget<T>(nullptr);
+        static const RefTarget target = MakeRefTarget<T>();
         v = Ref<T>(dynamic_cast<T*>(r.ReadRef(j, target)));
     }
 };
@@ -343,7 +343,7 @@ template <class T> TypeBuilder<T> TypeRegistry::Add(std::string name) {
 #include "engine/core/game_object.h"
 
 namespace engine {
-template <class T> RefTarget MakeRefTarget(const char*) {
+template <class T> RefTarget MakeRefTarget() {
     RefTarget t;
     if constexpr (std::is_same_v<T, GameObject>) {
         t.kind = RefTarget::Kind::GameObject;
