@@ -114,7 +114,8 @@ void GameObject::SendMessageArg(std::string_view message, const MessageArg& arg,
             }
         }
     }
-    Trace::Event("message", {{"name", std::string(message)}, {"target", name()}, {"received", received}});
+    if (Trace::enabled())
+        Trace::Event("message", {{"name", std::string(message)}, {"target", name()}, {"received", received}});
     if (!received && options == SendMessageOptions::RequireReceiver)
         Debug::LogError("SendMessage " + std::string(message) + " has no receiver! (on '" + name() + "')");
 }
