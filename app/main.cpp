@@ -31,11 +31,13 @@ constexpr const char* kGameName = "platformer";
 
 const char* kUsage =
     "usage: game [options]\n"
-    "  --headless               no window, no audio device; fixed time step\n"
+    "  --headless               no window, no audio device; fixed time step; without --frames\n"
+    "                           or --seconds it plays paced to the wall clock until Ctrl-C\n"
     "  --scene N                start at build index N instead of 0\n"
     "  --build FILE             use this build list instead of scenes/build.json\n"
-    "  --frames N               stop after N frames (headless)\n"
-    "  --seconds S              stop after S seconds of real time (headless)\n"
+    "  --frames N               stop after N frames\n"
+    "  --seconds S              stop after S seconds of the engine's real-time clock, which a\n"
+    "                           headless run advances by --dt a frame (S/dt frames, not wall time)\n"
     "  --dt S                   the fixed real step of a headless frame (default 1/60)\n"
     "  --input FILE             scripted input\n"
     "  --data-dir DIR           persistent data path\n"
@@ -179,6 +181,8 @@ int main(int argc, char** argv) {
                   << build.Count() << ")\n";
         return 1;
     }
+    // The first scene's Awake already reads the step its frames will have.
+    runtime.clock().deltaTime = runtime.clock().unscaledDeltaTime = static_cast<float>(opt.dt);
     // A scene that cannot be loaded has been reported by the engine's log.
     if (!runtime.LoadSceneNow(opt.scene)) return 1;
 
@@ -189,10 +193,10 @@ int main(int argc, char** argv) {
         long long bySeconds = static_cast<long long>(std::ceil(*opt.seconds / opt.dt - 1e-9));
         limit = limit < 0 ? bySeconds : std::min(limit, bySeconds);
     }
-    // Without a window back end a plain run is still headless, but paced to the wall clock
-    // so that it plays in real time instead of spinning.
-    const bool paced = !opt.headless;
-    if (paced)
+    // A run without a limit plays in real time instead of spinning; so does a plain run, which
+    // is still headless without a window back end.
+    const bool paced = !opt.headless || limit < 0;
+    if (!opt.headless)
         std::cerr << "game: no window back end in this build; playing headless in real time "
                      "(use --headless --seconds S --dump FILE to see the state; Ctrl-C stops)\n";
     // Ctrl-C ends the run cleanly, so the preference store is written as at any exit.

@@ -93,9 +93,11 @@ public:
     bool IsInvoking(const MonoBehaviour& owner, const std::string& method) const;
 
     // Clock.
+    // Before the first frame the step reads as one default frame, so that smoothing done in the
+    // first scene's Awake moves (a zero step would leave it where it started).
     struct Clock {
         double time = 0, unscaledTime = 0, realtime = 0, timeSinceLevelLoad = 0;
-        float deltaTime = 0, unscaledDeltaTime = 0, timeScale = 1;
+        float deltaTime = 1.0f / 60.0f, unscaledDeltaTime = 1.0f / 60.0f, timeScale = 1;
         int frameCount = 0;
     };
     Clock& clock() { return clock_; }

@@ -36,6 +36,9 @@ protected:
         camera->angleVelocity = 0;
         controller->cameraLockTime = 1.0f;  // the lock long expired
     }
+    // The start-up cut has already swung the camera by one step; tests of later frames start
+    // it again from the heading they ask for.
+    void Face(float cameraHeading) { Cam().setRotation(Quaternion::Euler(20, cameraHeading, 0)); }
     float CameraHeading() const { return camera->cameraTransform->eulerAngles().y; }
     engine::Transform& Cam() const { return *camera->cameraTransform; }
 
@@ -54,6 +57,20 @@ TEST_F(FollowCameraTest, AwakeFindsTheMainCameraTheControllerAndTheCentre) {
     // Placed behind the character at the distance at once.
     const Vector3 flat = Cam().position() - camera->transform().position();
     EXPECT_NEAR(Vector3(flat.x, 0, flat.z).magnitude(), camera->distance, 1e-4);
+}
+
+// The first scene's Awake runs before any frame: the cut still places a camera that was left
+// far off, at its height, and turns it by the cut's one-step limit.
+TEST_F(FollowCameraTest, CutAtStartUpPlacesTheCamera) {
+    Json follow = {{"type", "FollowCamera"}};
+    Json player = Character("p1", "PlayerMoveController", {0, 0, 0}, {{"enabled", false}}, {follow});
+    player["rotation"] = {0, 90, 0};
+    Json objects = {Ground(), MainCamera({0, 30, -7}, {20, 0, 0}), player};
+    for (auto& s : Sounds("p1")) objects.push_back(s);
+    ASSERT_TRUE(Spawn(objects));
+    camera = Find<FollowCamera>("p1");
+    EXPECT_NEAR(Cam().position().y, 1.0f + camera->height, 0.2f);
+    EXPECT_NEAR(CameraHeading(), 10.0f, 0.1f);  // the cut's max speed 10000 x its lag 0.001
 }
 
 TEST_F(FollowCameraTest, HeadingFollowsTheCharacterWithTheWalkTowardRule) {
@@ -76,6 +93,7 @@ TEST_F(FollowCameraTest, HeadingFollowsTheCharacterWithTheWalkTowardRule) {
                                         << (c.back ? " back" : ""));
         Fresh();
         Build(c.heading, c.cameraHeading, {{"freeRotation", true}});
+        Face(c.cameraHeading);
         controller->cameraLockTime = c.lockTime;
         controller->movingBack = c.back;
         Frames(1200);
@@ -85,6 +103,7 @@ TEST_F(FollowCameraTest, HeadingFollowsTheCharacterWithTheWalkTowardRule) {
 
 TEST_F(FollowCameraTest, SnapSwingsBehindFastAndEndsWithinThreeDegrees) {
     Build(120, 30);
+    Face(30);
     controller->cameraLockTime = 0;  // without the snap the heading would be held
     Frames(30);
     EXPECT_LT(HeadingError(CameraHeading(), 30), 0.01f);
