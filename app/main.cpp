@@ -9,9 +9,11 @@
 #include <optional>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "app/game_setup.h"
 #include "engine/core/debug.h"
+#include "engine/core/headless_display.h"
 #include "engine/core/random.h"
 #include "engine/core/runtime.h"
 #include "engine/core/scene_manager.h"
@@ -43,6 +45,8 @@ const char* kUsage =
     "  --data-dir DIR           persistent data path\n"
     "  --system-language NAME   the device language the game is told (default: from the locale)\n"
     "  --seed N                 seed of the engine's random numbers (default 12345)\n"
+    "  --resolutions LIST       the display modes reported, WxH@Hz,... (headless; default\n"
+    "                           800x600@60,1024x768@60,1280x720@60,1600x900@60,1920x1080@60)\n"
     "  --dump FILE              at exit, write the state as JSON\n"
     "  --trace FILE             write events as JSON lines\n";
 
@@ -54,6 +58,7 @@ struct Options {
     std::optional<double> seconds;
     double dt = 1.0 / 60.0;
     std::string input, dataDir, language, dump, trace;
+    std::optional<std::vector<engine::Resolution>> resolutions;
     unsigned seed = 12345;
 };
 
@@ -131,6 +136,13 @@ int main(int argc, char** argv) {
             if (!value(opt.dataDir)) return BadOption("--data-dir needs a directory");
         } else if (a == "--system-language") {
             if (!value(opt.language)) return BadOption("--system-language needs a language name");
+        } else if (a == "--resolutions") {
+            if (!value(v)) return BadOption("--resolutions needs a list WxH@Hz,...");
+            std::vector<engine::Resolution> modes;
+            std::string why;
+            if (!engine::HeadlessDisplay::ParseModes(v, modes, why))
+                return BadOption("--resolutions '" + v + "': " + why);
+            opt.resolutions = std::move(modes);
         } else if (a == "--dump") {
             if (!value(opt.dump)) return BadOption("--dump needs a file");
         } else if (a == "--trace") {
@@ -149,6 +161,7 @@ int main(int argc, char** argv) {
     }
     game::InitGame();
     engine::Random::InitState(opt.seed);
+    if (opt.resolutions) engine::HeadlessDisplay::Instance().SetModes(std::move(*opt.resolutions));
 
     std::string dataDir = opt.dataDir.empty() ? DefaultDataDir() : opt.dataDir;
     std::error_code ec;

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build needs, if any are missing.
 set -euo pipefail
-pkgs=(build-essential cmake nlohmann-json3-dev libgtest-dev libgmock-dev libbenchmark-dev)
+pkgs=(build-essential cmake nlohmann-json3-dev libgtest-dev libgmock-dev libbenchmark-dev pkgconf libutf8proc-dev)
 missing=()
 for p in "${pkgs[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

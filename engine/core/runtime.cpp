@@ -14,6 +14,7 @@ namespace engine {
 
 void ResetAppState();
 void ResetDisplayState();
+void ApplyPendingDisplay();
 
 namespace {
 std::vector<std::function<void()>>& ResetHooks() {
@@ -536,6 +537,7 @@ void Runtime::Step(double realDeltaTime) {
     }
     for (EngineSystem* s : systems) s->Render();
     RunDestroys();
+    ApplyPendingDisplay();
 }
 
 void Runtime::RunFrames(int frames, double realDeltaTime) {

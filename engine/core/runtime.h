@@ -48,6 +48,7 @@ public:
 //   9 LateUpdate
 //  10 rendering and OnGUI
 //  11 deferred destroys
+//  12 a resolution asked for during the frame takes effect
 class Runtime {
 public:
     static Runtime& Get();

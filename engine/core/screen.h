@@ -4,6 +4,8 @@
 
 namespace engine {
 
+class DisplayBackend;
+
 struct Resolution {
     int width = 0;
     int height = 0;
@@ -11,22 +13,33 @@ struct Resolution {
     bool operator==(const Resolution&) const = default;
 };
 
+// The display as the game sees it. The modes come from the display back end (headless:
+// the --resolutions list); a new resolution takes effect at the end of the frame.
 class Screen {
 public:
     static int width();
     static int height();
     static bool fullScreen();
+    // The back end's modes, in its order.
     static const std::vector<Resolution>& resolutions();
     static Resolution currentResolution();
+    // Takes effect at the end of this frame (the last call of the frame wins); until then
+    // width, height and currentResolution report the old mode. Sizes of 0 or less are ignored.
     static void SetResolution(int width, int height, bool fullscreen, int refreshRate = 0);
-    // The platform sets what the display offers.
-    static void Configure(std::vector<Resolution> available, Resolution current);
+
+    // The platform installs its display; null goes back to the headless one. The current
+    // mode becomes the display's own.
+    static void SetBackend(DisplayBackend* backend);
+    static DisplayBackend& backend();
 };
 
+// Quality levels by name, as the project defines them; the chosen level, sync and
+// samples are passed on to the display back end.
 class QualitySettings {
 public:
     static const std::vector<std::string>& names();
     static int GetQualityLevel();
+    // Out-of-range levels clamp to the first or last level.
     static void SetQualityLevel(int level, bool applyExpensiveChanges = true);
     static int vSyncCount();
     static void setVSyncCount(int count);

@@ -4,6 +4,7 @@
 #include "engine/animation/register_animation.h"
 #include "engine/audio/audio_system.h"
 #include "engine/audio/register_audio.h"
+#include "engine/core/headless_display.h"
 #include "engine/core/register_core.h"
 #include "engine/core/runtime.h"
 #include "engine/data/asset_database.h"
@@ -26,6 +27,24 @@ class InputPhase : public EngineSystem {
 public:
     void PollInput(double realTime) override { InputSystem::Poll(realTime); }
 };
+
+Json DumpScreen() {
+    auto mode = [](const Resolution& r) {
+        return Json{{"width", r.width}, {"height", r.height}, {"refreshRate", r.refreshRate}};
+    };
+    Json modes = Json::array();
+    for (const Resolution& r : Screen::resolutions()) modes.push_back(mode(r));
+    int quality = QualitySettings::GetQualityLevel();
+    return Json{{"width", Screen::width()},
+                {"height", Screen::height()},
+                {"currentResolution", mode(Screen::currentResolution())},
+                {"fullScreen", Screen::fullScreen()},
+                {"resolutions", modes},
+                {"qualityLevel", quality},
+                {"qualityName", QualitySettings::names().at(static_cast<size_t>(quality))},
+                {"vSyncCount", QualitySettings::vSyncCount()},
+                {"antiAliasing", QualitySettings::antiAliasing()}};
+}
 
 }  // namespace
 
@@ -90,12 +109,15 @@ Json DumpState() {
                 {"scene", rt.activeScene().buildIndex},
                 {"sceneName", rt.activeScene().name},
                 {"objects", objects},
+                {"screen", DumpScreen()},
                 {"prefs", PlayerPrefs::Snapshot()}};
 }
 
 namespace testing {
 void FreshRun() {
     InitEngine();
+    HeadlessDisplay::Instance().Reset();
+    Screen::SetBackend(nullptr);
     Runtime::Get().Reset();
     Runtime::Get().SetSceneSource(nullptr);
     InputSystem::Reset();

@@ -85,4 +85,30 @@ TEST(GameExecutable, PreferencesPersistInTheDataDirectory) {
     EXPECT_TRUE(keptAside);
 }
 
+TEST(GameExecutable, DisplayModesFromTheResolutionsOption) {
+    auto dir = ScratchDir("modes");
+    auto mode = [](int w, int h, int hz) { return nlohmann::json{{"width", w}, {"height", h}, {"refreshRate", hz}}; };
+    auto plain = RunGame(dir, "--headless --frames 1");
+    ASSERT_EQ(plain.exitCode, 0) << plain.output;
+    EXPECT_EQ(plain.dump["screen"]["resolutions"],
+              nlohmann::json::array({mode(800, 600, 60), mode(1024, 768, 60), mode(1280, 720, 60),
+                                     mode(1600, 900, 60), mode(1920, 1080, 60)}));
+    EXPECT_EQ(plain.dump["screen"]["currentResolution"], mode(1280, 720, 60));
+
+    auto given = RunGame(dir, "--headless --frames 1 --resolutions 640x480@60,1280x720@50,1280x720@144");
+    ASSERT_EQ(given.exitCode, 0) << given.output;
+    EXPECT_EQ(given.dump["screen"]["resolutions"],
+              nlohmann::json::array({mode(640, 480, 60), mode(1280, 720, 50), mode(1280, 720, 144)}));
+    EXPECT_EQ(given.dump["screen"]["width"], 1280);
+    EXPECT_EQ(given.dump["screen"]["qualityName"], "High");
+
+    for (const char* bad : {"1280x720", "1280x720@60,,800x600@60", "axb@c", "0x0@60"}) {
+        auto run = RunGame(dir, std::string("--headless --frames 1 --resolutions \"") + bad + "\"", false);
+        EXPECT_EQ(run.exitCode, 2) << bad;
+        EXPECT_NE(run.output.find(std::string("--resolutions '") + bad + "'"), std::string::npos) << run.output;
+    }
+    auto missing = RunGame(dir, "--headless --resolutions", false);
+    EXPECT_EQ(missing.exitCode, 2);
+}
+
 }  // namespace

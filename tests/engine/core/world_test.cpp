@@ -196,6 +196,7 @@ namespace {
 TEST(PlatformSettings, ScreenQualityCursorAndQuit) {
     probe::Fresh();
     Screen::SetResolution(1024, 768, true);
+    Runtime::Get().Step(1.0 / 60);  // a new resolution takes effect at the end of the frame
     EXPECT_EQ(Screen::width(), 1024);
     EXPECT_EQ(Screen::currentResolution().height, 768);
     EXPECT_TRUE(Screen::fullScreen());
