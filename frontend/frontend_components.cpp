@@ -3,9 +3,13 @@
 #include "frontend/alpha_ramp.h"
 #include "frontend/alpha_ramps.h"
 #include "frontend/audio_fades.h"
+#include "frontend/first_run_language_selector.h"
+#include "frontend/localization_table.h"
+#include "frontend/localized_text_group.h"
 #include "frontend/material_fader.h"
 #include "frontend/material_float_fader.h"
 #include "frontend/timed_visibility.h"
+#include "frontend/title_menu.h"
 
 namespace game {
 
@@ -94,6 +98,94 @@ void RegisterFrontendComponents(engine::TypeRegistry& registry) {
     registry.Add<EmptyBehaviourA>("EmptyBehaviourA").Base("MonoBehaviour");
     registry.Add<EmptyBehaviourB>("EmptyBehaviourB").Base("MonoBehaviour");
     registry.Add<EmptyBehaviourC>("EmptyBehaviourC").Base("MonoBehaviour");
+    // Localisation and the first-run language.
+    registry.Add<LocalizationTable>("LocalizationTable")
+        .Base("MonoBehaviour")
+        .Field("rightToLeftFont", &LocalizationTable::rightToLeftFont)
+        .Field("table0", &LocalizationTable::table0)
+        .Field("table1", &LocalizationTable::table1)
+        .Field("table2", &LocalizationTable::table2)
+        .Field("table3", &LocalizationTable::table3)
+        .Field("table4", &LocalizationTable::table4);
+    registry.Add<LocalizedTextGroup>("LocalizedTextGroup")
+        .Base("MonoBehaviour")
+        .Field("entries", &LocalizedTextGroup::entries)
+        .Field("language", &LocalizedTextGroup::language)
+        .Field("firstFrame", &LocalizedTextGroup::firstFrame)
+        .Field("lastTrigger", &LocalizedTextGroup::lastTrigger)
+        .Field("entryIndex", &LocalizedTextGroup::entryIndex)
+        .Operation("RefreshAll", &LocalizedTextGroup::RefreshAll);
+    registry.Add<FirstRunLanguageSelector>("FirstRunLanguageSelector")
+        .Base("MonoBehaviour")
+        .Operation("ChooseLanguage", &FirstRunLanguageSelector::ChooseLanguage);
+
+    // The title menu and its settings panel.
+    using TM = TitleMenu;
+    registry.Add<TM>("TitleMenu")
+        .Base("MonoBehaviour")
+        .Field("loadingPanel", &TM::loadingPanel)
+        .Field("eventSystem", &TM::eventSystem)
+        .Field("mainPanel", &TM::mainPanel)
+        .Field("settingsPanel", &TM::settingsPanel)
+        .Field("mainDefaultSelection", &TM::mainDefaultSelection)
+        .Field("settingsDefaultSelection", &TM::settingsDefaultSelection)
+        .Field("startLabel", &TM::startLabel)
+        .Field("selectionAfterConfirm", &TM::selectionAfterConfirm)
+        .Field("resetConfirmPanel", &TM::resetConfirmPanel)
+        .Field("confirmDefaultSelection", &TM::confirmDefaultSelection)
+        .Field("resolutionLabel", &TM::resolutionLabel)
+        .Field("optionLabel", &TM::optionLabel)
+        .Field("qualityLabel", &TM::qualityLabel)
+        .Field("languageLabel", &TM::languageLabel)
+        .Field("verticalSyncIcon", &TM::verticalSyncIcon)
+        .Field("verticalSyncOffSprite", &TM::verticalSyncOffSprite)
+        .Field("verticalSyncOnSprite", &TM::verticalSyncOnSprite)
+        .Field("antialiasingIcon", &TM::antialiasingIcon)
+        .Field("antialiasingOffSprite", &TM::antialiasingOffSprite)
+        .Field("antialiasingOnSprite", &TM::antialiasingOnSprite)
+        .Field("startedGraphic", &TM::startedGraphic)
+        .Field("soundHolder", &TM::soundHolder)
+        .Field("soundPool", &TM::soundPool)
+        .Field("poolIndex", &TM::poolIndex)
+        .Field("clickClip", &TM::clickClip)
+        .Field("upClip", &TM::upClip)
+        .Field("downClip", &TM::downClip)
+        .Field("leftClip", &TM::leftClip)
+        .Field("rightClip", &TM::rightClip)
+        .Field("backClip", &TM::backClip)
+        .Field("music", &TM::music)
+        .Field("resolutions", &TM::resolutions)
+        .Field("resolutionIndex", &TM::resolutionIndex)
+        .Field("threeWayOption", &TM::threeWayOption)
+        .Field("quality", &TM::quality)
+        .Field("language", &TM::language)
+        .Field("verticalSync", &TM::verticalSync)
+        .Field("antialiasing", &TM::antialiasing)
+        .Field("lastSelected", &TM::lastSelected)
+        .Field("lastSoundTime", &TM::lastSoundTime)
+        .Field("locked", &TM::locked)
+        .Operation("Select", &TM::Select)
+        .Operation("StartGame", &TM::StartGame)
+        .Operation("OpenSettings", &TM::OpenSettings)
+        .Operation("CloseSettings", &TM::CloseSettings)
+        .Operation("OpenResetConfirm", &TM::OpenResetConfirm)
+        .Operation("ConfirmReset", &TM::ConfirmReset)
+        .Operation("CloseConfirm", &TM::CloseConfirm)
+        .Operation("Quit", &TM::Quit)
+        .Operation("ResolutionPrev", &TM::ResolutionPrev)
+        .Operation("ResolutionNext", &TM::ResolutionNext)
+        .Operation("ApplyDisplay", &TM::ApplyDisplay)
+        .Operation("OptionPrev", &TM::OptionPrev)
+        .Operation("OptionNext", &TM::OptionNext)
+        .Operation("QualityPrev", &TM::QualityPrev)
+        .Operation("QualityNext", &TM::QualityNext)
+        .Operation("ApplyQuality", &TM::ApplyQuality)
+        .Operation("LanguagePrev", &TM::LanguagePrev)
+        .Operation("LanguageNext", &TM::LanguageNext)
+        .Operation("ApplyLanguage", &TM::ApplyLanguage)
+        .Operation("ToggleVSync", &TM::ToggleVSync)
+        .Operation("ToggleAntialiasing", &TM::ToggleAntialiasing)
+        .Routine("TitleMenuStartFade", &TM::TitleMenuStartFade);
 }
 
 }  // namespace game

@@ -1,0 +1,55 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "engine/core/mono_behaviour.h"
+#include "engine/core/type_registry.h"
+#include "engine/render/font.h"
+#include "engine/render/text_mesh.h"
+#include "engine/ui/text.h"
+
+namespace game {
+
+// One text kept localised: a UI text, a 3D text or both, filled from (table, row).
+struct LocalizedTextEntry {
+    engine::Ref<engine::Text> text;
+    engine::Ref<engine::TextMesh> textMesh;
+    int table = 0;
+    int row = 0;
+    std::string extra;         // appended after the table text
+    bool noSeparator = false;  // append the extra text without JoinSeparator
+    bool upperCase = false;
+    // The text object's own look, captured at Start; every refresh starts from it.
+    engine::Ref<engine::Font> storedFont;
+    engine::FontStyle storedStyle = engine::FontStyle::Normal;
+    int storedSize = 0;
+};
+
+// Keeps its entries in the saved language: writes them on the first frame a table is
+// registered, then again whenever the saved language (or the text trigger) changes.
+class LocalizedTextGroup : public engine::MonoBehaviour {
+public:
+    std::vector<LocalizedTextEntry> entries;
+    int language = 0;
+    bool firstFrame = false;
+    int lastTrigger = 0;
+    int entryIndex = 0;
+
+    void Start() override;
+    void Update() override;
+    void RefreshAll();
+    void ApplyEntry(LocalizedTextEntry& entry);
+
+private:
+    std::string BuildText(const LocalizedTextEntry& entry) const;
+};
+
+}  // namespace game
+
+namespace engine {
+// In scene files: {"text": {"ref": "id", "component": "Text"}, "table": 0, "row": 3, ...}; every key optional.
+template <> struct FieldCodec<game::LocalizedTextEntry> {
+    static Json Write(const game::LocalizedTextEntry& e, FieldWriter& w);
+    static void Read(const Json& j, game::LocalizedTextEntry& e, FieldReader& r);
+};
+}  // namespace engine

@@ -1,0 +1,149 @@
+// The shipped boot and title scenes played from input scripts: the first-run language, the
+// title menu's settings, the progress reset and the start of a game.
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "tests/scenes/run_game.h"
+
+using namespace scenes_test;
+using nlohmann::json;
+
+namespace {
+
+int Errors(const GameRun& run) {
+    int n = 0;
+    for (auto& e : run.trace) n += e.value("event", "") == "log" && e.value("level", "") == "error";
+    return n;
+}
+
+// The text of the UI Text on a dumped object.
+std::string TextOf(const GameRun& run, const std::string& id) {
+    const json* o = FindObject(run.dump, id);
+    if (!o) return "<no object " + id + ">";
+    for (auto& c : (*o)["components"])
+        if (c["type"] == "Text") return c["fields"]["text"].get<std::string>();
+    return "<no text on " + id + ">";
+}
+
+std::vector<std::string> MenuClips(const GameRun& run) {
+    std::vector<std::string> clips;
+    for (auto& e : run.trace)
+        if (e.value("event", "") == "clip_play" && e.value("source", "") == "UiSounds") clips.push_back(e["clip"]);
+    return clips;
+}
+
+// Keys and pad from the title (shown at about 3 s): down to the settings and open them, down
+// three rows to the language, next language (Russian), right to its apply button and apply,
+// down and left to the reset, confirm it, close the settings with player two's cancel, start.
+constexpr const char* kMenuScript = R"(# title menu: settings, language, reset, start
+4.0 player0 MoveVertical -1
+4.1 player0 MoveVertical 0
+4.5 player0 Jump down
+4.55 player0 Jump up
+5.0 player0 MoveVertical -1
+5.1 player0 MoveVertical 0
+5.5 player0 MoveVertical -1
+5.6 player0 MoveVertical 0
+6.0 player0 MoveVertical -1
+6.1 player0 MoveVertical 0
+6.5 player0 Jump down
+6.55 player0 Jump up
+7.0 player0 MoveHorizontal 1
+7.1 player0 MoveHorizontal 0
+7.5 player0 Jump down
+7.55 player0 Jump up
+8.0 player0 MoveVertical -1
+8.1 player0 MoveVertical 0
+8.5 player0 MoveHorizontal -1
+8.6 player0 MoveHorizontal 0
+9.0 player0 Jump down
+9.05 player0 Jump up
+9.5 player0 MoveHorizontal -1
+9.6 player0 MoveHorizontal 0
+10.0 player0 Jump down
+10.05 player0 Jump up
+10.5 player1 UICancel down
+10.55 player1 UICancel up
+11.0 player0 Jump down
+11.05 player0 Jump up
+)";
+
+void WriteProgress(const std::filesystem::path& dir) {
+    WriteFile(dir / "data/prefs.json", R"({"format": "engine-prefs", "version": 1, "entries": {
+        "CollectiblesScene3": {"int": 12}, "Goal1Done": {"int": 1}, "PlayerTwoJoined": {"int": 1}}})");
+}
+
+TEST(TitleMenuRun, TheSettingsChangeTheLanguageAtOnceAndApplyItToEveryText) {
+    auto dir = ScratchDir("title-language");
+    WriteFile(dir / "menu.txt", kMenuScript);
+    auto run = RunGame(dir, "--headless --seconds 7.9 --input \"" + (dir / "menu.txt").string() + "\"");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_EQ(run.dump["scene"], 1);
+    EXPECT_EQ(run.dump["prefs"]["Language"], 1);
+    // The menu's own labels and the localised texts of the scene, all Russian now.
+    EXPECT_EQ(TextOf(run, "language_label"), "Русский");
+    EXPECT_EQ(TextOf(run, "start_label"), "Начать");
+    EXPECT_EQ(TextOf(run, "option_label"), "Полный экран");
+    EXPECT_EQ(TextOf(run, "settings_text"), "Настройки");
+    EXPECT_EQ(TextOf(run, "language_caption"), "Язык");
+    EXPECT_EQ(TextOf(run, "confirm_question"), "Стереть весь прогресс?\nЭто действие нельзя отменить.");
+    EXPECT_EQ(MenuClips(run), (std::vector<std::string>{"ui_down", "ui_click", "ui_down", "ui_down", "ui_down",
+                                                         "ui_click", "ui_right", "ui_click"}));
+    EXPECT_EQ(Errors(run), 0) << run.output;
+}
+
+TEST(TitleMenuRun, TheResetWipesTheProgressAndTheStartLeadsThroughTheNewGameToTheHub) {
+    auto dir = ScratchDir("title-start");
+    WriteProgress(dir);
+    WriteFile(dir / "menu.txt", kMenuScript);
+    auto run = RunGame(dir, "--headless --seconds 15 --input \"" + (dir / "menu.txt").string() + "\"");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_EQ(run.dump["scene"], 4);
+    const json& prefs = run.dump["prefs"];
+    EXPECT_EQ(prefs["CollectiblesScene3"], 0);
+    EXPECT_EQ(prefs["Goal1Done"], 0);
+    EXPECT_EQ(prefs["GameStarted"], 1);      // set again by the new game
+    EXPECT_EQ(prefs["PlayerTwoJoined"], 1);  // not progress: kept
+    EXPECT_EQ(prefs["Language"], 1);
+    // The save file was written with the reset: 15 zeros.
+    std::ifstream save(dir / "data/progress.sav", std::ios::binary);
+    std::string bytes((std::istreambuf_iterator<char>(save)), std::istreambuf_iterator<char>());
+    ASSERT_EQ(bytes.size(), 72u);
+    EXPECT_EQ(bytes.substr(0, 4), "PSAV");
+    EXPECT_EQ(bytes.substr(8, 60), std::string(60, '\0'));
+
+    // The start waits for the loading panel's loader: a background load of the new game.
+    auto start = FirstEvent(run, "log", [](const json& e) {
+        return e["text"].get<std::string>().find("scene 2") != std::string::npos;
+    });
+    auto request = FirstEvent(run, "scene_request", [](const json& e) { return e["index"] == 2; });
+    ASSERT_FALSE(start.is_null()) << run.output;
+    ASSERT_FALSE(request.is_null());
+    EXPECT_EQ(request["async"], true);
+    EXPECT_NEAR(start["realtime"].get<double>(), 11.0, 0.02);
+    EXPECT_NEAR(request["time"].get<double>() - start["time"].get<double>(), 2.1, 1.0 / 60 + 1e-6);
+    auto clips = MenuClips(run);
+    EXPECT_EQ(std::vector<std::string>(clips.begin() + 8, clips.end()),
+              (std::vector<std::string>{"ui_down", "ui_left", "ui_click", "ui_left", "ui_back", "ui_back"}));
+    EXPECT_EQ(Errors(run), 0) << run.output;
+}
+
+TEST(TitleMenuRun, TheFirstRunTakesTheSystemLanguageAndTheTitleShowsIt) {
+    auto dir = ScratchDir("title-first-run");
+    auto run = RunGame(dir, "--headless --seconds 4 --system-language Swedish");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_EQ(run.dump["prefs"]["Language"], 15);
+    EXPECT_EQ(run.dump["prefs"]["FirstRunDone"], 1);
+    EXPECT_EQ(TextOf(run, "start_label"), "Start");
+    EXPECT_EQ(TextOf(run, "settings_text"), "Inställningar");
+    EXPECT_EQ(TextOf(run, "language_label"), "Svenska");
+    EXPECT_EQ(Errors(run), 0) << run.output;
+
+    // The choice is made once: a later run on another system keeps it.
+    auto again = RunGame(dir, "--headless --seconds 4 --system-language Korean");
+    ASSERT_EQ(again.exitCode, 0) << again.output;
+    EXPECT_EQ(again.dump["prefs"]["Language"], 15);
+}
+
+}  // namespace
