@@ -95,6 +95,12 @@ Json MenuScene(Json menuFields = Json::object()) {
         ButtonAt("options", "main", 0, 50),
         Obj("options_text", {{{"type", "Text"}, {"text", "Settings"}}}, {{"parent", "options"}}),
         Obj("options_trigger", {{{"type", "EventTrigger"}}}, {{"parent", "options"}}),
+        Obj("pointer", {{{"type", "Image"}}, {{"type", "Button"}},
+                        {{"type", "EventTrigger"},
+                         {"triggers", {{{"eventID", "PointerDown"},
+                                        {"callback", {{{"ref", "menu"}, {"component", "TitleMenu"}, {"call", "Select"},
+                                                       {"argument", Ref("pointer")}}}}}}}}},
+            {{"parent", "main"}, {"position", {300, 50, 0}}}),
         ButtonAt("quit", "main", 0, 0),
         Obj("settings", Json::array(), {{"active", false}}),
         ButtonAt("res_prev", "settings", -100, 100),
@@ -225,6 +231,18 @@ TEST_F(TitleMenuTest, ASelectionMoveSoundsItsDirection) {
         EXPECT_EQ(Played(), std::vector<std::string>{c.clip})
             << "from (" << c.fromX << ", " << c.fromY << ") to (" << c.toX << ", " << c.toY << ")";
     }
+}
+
+TEST_F(TitleMenuTest, APointerPressSelectsThroughTheMenuWithItsSound) {
+    auto menu = Start();
+    engine::LogCapture log;
+    Get<engine::EventSystem>("events")->Click(Named("pointer").get());
+    EXPECT_EQ(Selected(), Named("pointer").get());
+    EXPECT_EQ(menu->lastSelected.get(), Named("pointer").get());
+    EXPECT_EQ(Played(), std::vector<std::string>{"down"});  // from the start button above it
+    Frames(1);
+    EXPECT_EQ(Played(), std::vector<std::string>{"down"});  // already sounded: no second move sound
+    EXPECT_EQ(log.Count(engine::LogLevel::Error), 0);
 }
 
 TEST_F(TitleMenuTest, TheFirstSelectionSoundsDownAndIsRecordedEvenWhenMuted) {

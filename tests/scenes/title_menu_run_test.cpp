@@ -146,4 +146,27 @@ TEST(TitleMenuRun, TheFirstRunTakesTheSystemLanguageAndTheTitleShowsIt) {
     EXPECT_EQ(again.dump["prefs"]["Language"], 15);
 }
 
+TEST(TitleMenuRun, TheResolutionComesFromTheDisplaysModes) {
+    struct Case {
+        const char* modes;
+        int stored;          // the resolution key after the first start
+        const char* label;
+        bool applied;        // the menu asked for a mode
+    };
+    const Case cases[] = {
+        {"1024x768@60,1280x720@60,1280x720@75", 2, "1280 x 720", true},  // the last listed match
+        {"800x600@60,1024x768@60", -1, "1280 x 720", false},            // not listed: left as it is
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.modes);
+        auto dir = ScratchDir("title-resolutions");
+        auto run = RunGame(dir, std::string("--headless --seconds 4 --resolutions ") + c.modes);
+        ASSERT_EQ(run.exitCode, 0) << run.output;
+        EXPECT_EQ(run.dump["prefs"]["Resolution"], c.stored);
+        EXPECT_EQ(TextOf(run, "resolution_label"), c.label);
+        EXPECT_EQ(FirstEvent(run, "resolution").is_null(), !c.applied);
+        EXPECT_EQ(Errors(run), 0) << run.output;
+    }
+}
+
 }  // namespace
