@@ -39,4 +39,24 @@ bool Input::GetKeyUp(KeyCode key) {
     return channel && channel->up();
 }
 
+Vector3 Input::mousePosition() {
+    Vector2 p = InputSystem::state().mousePosition();
+    return Vector3(p.x, p.y, 0.0f);
+}
+
+bool Input::GetMouseButton(int button) {
+    const InputChannel* channel = InputSystem::state().mouseButton(button);
+    return channel && channel->held();
+}
+
+bool Input::GetMouseButtonDown(int button) {
+    const InputChannel* channel = InputSystem::state().mouseButton(button);
+    return channel && channel->down();
+}
+
+bool Input::GetMouseButtonUp(int button) {
+    const InputChannel* channel = InputSystem::state().mouseButton(button);
+    return channel && channel->up();
+}
+
 }  // namespace engine

@@ -22,6 +22,10 @@ void InputState::Reset() {
     axes_.clear();
     keys_.clear();
     heldOver_.clear();
+    mouseButtons_ = {};
+    mousePosition_ = Vector2();
+    pointerPresent_ = false;
+    pointerEvents_.clear();
     // Disconnected controllers stay stored (see controllers_); only the connections end.
     connected_.clear();
     nextJoystickId_ = kFirstJoystickId;
@@ -42,7 +46,24 @@ const InputChannel* InputState::axis(std::string_view name) const {
     return it == axes_.end() ? nullptr : &it->second;
 }
 
+namespace {
+// The mouse button a key code names, or -1.
+int MouseButtonOfKey(KeyCode key) {
+    switch (key) {
+        case KeyCode::Mouse0: return 0;
+        case KeyCode::Mouse1: return 1;
+        case KeyCode::Mouse2: return 2;
+        default: return -1;
+    }
+}
+}  // namespace
+
+const InputChannel* InputState::mouseButton(int button) const {
+    return button >= 0 && button < kMouseButtonCount ? &mouseButtons_[button] : nullptr;
+}
+
 const InputChannel* InputState::key(KeyCode key) const {
+    if (int button = MouseButtonOfKey(key); button >= 0) return mouseButton(button);
     auto it = keys_.find(key);
     return it == keys_.end() ? nullptr : &it->second;
 }
@@ -57,7 +78,9 @@ InputChannel* InputState::Channel(const InputEvent& event) {
         case InputEvent::Target::Button: return &buttons_.try_emplace(event.name).first->second;
         case InputEvent::Target::Axis: return &axes_.try_emplace(event.name).first->second;
         case InputEvent::Target::Key: return &keys_[event.key];
-        case InputEvent::Target::Controller: return nullptr;
+        case InputEvent::Target::Controller:
+        case InputEvent::Target::MouseMove:
+        case InputEvent::Target::MouseButton: return nullptr;
     }
     return nullptr;
 }
@@ -68,6 +91,8 @@ void InputState::Step(InputEvents due) {
     for (auto& [name, channel] : buttons_) channel.BeginFrame();
     for (auto& [name, channel] : axes_) channel.BeginFrame();
     for (auto& [key, channel] : keys_) channel.BeginFrame();
+    for (auto& channel : mouseButtons_) channel.BeginFrame();
+    pointerEvents_.clear();
 
     InputEvents events = std::move(heldOver_);
     heldOver_.clear();
@@ -77,9 +102,22 @@ void InputState::Step(InputEvents due) {
                      [](const InputEvent& a, const InputEvent& b) { return a.time < b.time; });
 
     std::set<const InputChannel*> waiting;
+    bool pointerWaits = false;
     for (auto& event : events) {
         if (event.target == InputEvent::Target::Controller) {
             ApplyController(event);
+            continue;
+        }
+        if (event.target == InputEvent::Target::Key && MouseButtonOfKey(event.key) >= 0)
+            event = InputEvent::MouseButton(event.time, MouseButtonOfKey(event.key), event.value != 0.0f);
+        if (event.isPointer()) {
+            bool edge = false;
+            if (pointerWaits || !ApplyPointer(event, edge)) {
+                pointerWaits = true;
+                heldOver_.push_back(std::move(event));
+            } else if (edge) {
+                pointerWaits = true;
+            }
             continue;
         }
         InputChannel* channel = Channel(event);
@@ -95,6 +133,25 @@ void InputState::Step(InputEvents due) {
             if (!p.lastActive_) p.lastActive_ = keyboard_;
         }
     }
+}
+
+bool InputState::ApplyPointer(const InputEvent& event, bool& edge) {
+    pointerPresent_ = true;
+    if (event.target == InputEvent::Target::MouseMove) {
+        mousePosition_ = event.position;
+        pointerEvents_.push_back({PointerEvent::Kind::Move, 0, mousePosition_});
+        return true;
+    }
+    if (event.mouseButton < 0 || event.mouseButton >= kMouseButtonCount) return true;  // no such button
+    InputChannel& channel = mouseButtons_[event.mouseButton];
+    const bool was = channel.held();
+    if (!channel.TrySet(event.value)) return false;
+    if (channel.held() != was) {
+        edge = true;
+        pointerEvents_.push_back({channel.held() ? PointerEvent::Kind::Down : PointerEvent::Kind::Up,
+                                  event.mouseButton, mousePosition_});
+    }
+    return true;
 }
 
 void InputState::ApplyController(const InputEvent& event) {

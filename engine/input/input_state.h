@@ -12,6 +12,7 @@
 #include "engine/input/input_event.h"
 #include "engine/input/input_player.h"
 #include "engine/input/key_code.h"
+#include "engine/math/vector2.h"
 
 namespace engine {
 
@@ -32,6 +33,10 @@ public:
     // every later event of that channel. So a press and release between two polls read as down
     // (and held) on this frame and up on the next: a quick tap is never lost.
     // Connection listeners are called from here.
+    // The pointer is one device: once one of its buttons has gone down or up in a frame, its
+    // later events (moves included) wait for the next Step, so every press and release happens
+    // at the position the script had reached when it was made. A key event for Mouse0..Mouse2 is
+    // the mouse button itself.
     void Step(InputEvents due);
 
     // Fresh state: nothing held, maps on, no joysticks, no last active controllers, no listeners.
@@ -40,7 +45,25 @@ public:
     InputPlayer* player(int id);
     const InputChannel* button(std::string_view name) const;
     const InputChannel* axis(std::string_view name) const;
+    // Mouse0..Mouse2 read the mouse buttons.
     const InputChannel* key(KeyCode key) const;
+
+    // The pointer: screen pixels from the bottom-left corner; buttons 0 left, 1 right, 2 middle.
+    static constexpr int kMouseButtonCount = 3;
+    Vector2 mousePosition() const { return mousePosition_; }
+    // Null outside 0..2.
+    const InputChannel* mouseButton(int button) const;
+    // Whether any pointer event has arrived since the start: until then there is no pointer
+    // to hover or press anything.
+    bool pointerPresent() const { return pointerPresent_; }
+    // This frame's pointer changes in the order they happened (for the GUI's events).
+    struct PointerEvent {
+        enum class Kind { Move, Down, Up };
+        Kind kind = Kind::Move;
+        int button = 0;     // Down and Up
+        Vector2 position;   // where the pointer was
+    };
+    const std::vector<PointerEvent>& pointerEvents() const { return pointerEvents_; }
 
     // The keyboard and the mouse are always there: they never connect or disconnect.
     const Controller& keyboard() const { return *keyboard_; }
@@ -62,6 +85,8 @@ private:
 
     InputChannel* Channel(const InputEvent& event);
     void ApplyController(const InputEvent& event);
+    // False when the event must wait for the next frame; sets `edge` when a button changed.
+    bool ApplyPointer(const InputEvent& event, bool& edge);
     void Notify(bool connected, const Controller& controller);
 
     std::array<InputPlayer, kPlayerCount> players_{InputPlayer(0), InputPlayer(1)};
@@ -69,6 +94,10 @@ private:
     Channels axes_;
     std::map<KeyCode, InputChannel> keys_;
     InputEvents heldOver_;
+    std::array<InputChannel, kMouseButtonCount> mouseButtons_{};
+    Vector2 mousePosition_;
+    bool pointerPresent_ = false;
+    std::vector<PointerEvent> pointerEvents_;
 
     // Every controller ever seen; never shrinks, so remembered pointers stay valid.
     std::deque<Controller> controllers_;

@@ -47,8 +47,56 @@ std::optional<Source> ParseSource(std::string_view text) {
     return std::nullopt;
 }
 
+// A pointer farther out than this is a typo, not a screen.
+constexpr double kMaxPointerCoordinate = 1e6;
+
+// TIME mouse move X Y, or TIME mouse left|right|middle down|up.
+std::optional<InputEvent> ParseMouseLine(const std::vector<std::string_view>& f, std::string& why) {
+    std::optional<double> time = ParseNumber(f[0]);
+    if (!time || *time < 0.0) {
+        why = "bad time '" + std::string(f[0]) + "' (seconds, 0 or more)";
+        return std::nullopt;
+    }
+    if (f.size() < 4) {
+        why = "expected TIME mouse move X Y or TIME mouse left|right|middle down|up, found " +
+              std::to_string(f.size()) + " fields";
+        return std::nullopt;
+    }
+    const std::string_view name = f[2];
+    if (name == "move") {
+        if (f.size() != 5) {
+            why = "expected TIME mouse move X Y, found " + std::to_string(f.size()) + " fields";
+            return std::nullopt;
+        }
+        std::optional<double> coords[2] = {ParseNumber(f[3]), ParseNumber(f[4])};
+        for (int i = 0; i < 2; ++i)
+            if (!coords[i] || std::fabs(*coords[i]) > kMaxPointerCoordinate) {
+                why = "bad mouse position '" + std::string(f[3 + i]) +
+                      "' (screen pixels from the bottom-left corner, within 1000000)";
+                return std::nullopt;
+            }
+        return InputEvent::MouseMove(*time, Vector2(static_cast<float>(*coords[0]), static_cast<float>(*coords[1])));
+    }
+    const int button = name == "left" ? 0 : name == "right" ? 1 : name == "middle" ? 2 : -1;
+    if (button < 0) {
+        why = "unknown mouse input '" + std::string(name) + "' (move, left, right or middle)";
+        return std::nullopt;
+    }
+    if (f.size() != 4) {
+        why = "expected TIME mouse " + std::string(name) + " down|up, found " + std::to_string(f.size()) +
+              " fields";
+        return std::nullopt;
+    }
+    if (f[3] != "down" && f[3] != "up") {
+        why = "bad value '" + std::string(f[3]) + "' for a mouse button (down or up)";
+        return std::nullopt;
+    }
+    return InputEvent::MouseButton(*time, button, f[3] == "down");
+}
+
 // The event of one line, or the reason it is refused.
 std::optional<InputEvent> ParseLine(const std::vector<std::string_view>& f, std::string& why) {
+    if (f.size() >= 2 && f[1] == "mouse") return ParseMouseLine(f, why);
     if (f.size() != 4) {
         why = "expected 4 fields (TIME SOURCE NAME VALUE), found " + std::to_string(f.size());
         return std::nullopt;
@@ -63,7 +111,7 @@ std::optional<InputEvent> ParseLine(const std::vector<std::string_view>& f, std:
     std::optional<Source> source = ParseSource(sourceText);
     if (!source) {
         why = "unknown source '" + std::string(sourceText) +
-              "' (player0, player1, button, axis, key, controller0, controller1)";
+              "' (player0, player1, button, axis, key, controller0, controller1, mouse)";
         return std::nullopt;
     }
 

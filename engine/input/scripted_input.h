@@ -16,6 +16,9 @@ namespace engine {
 // VALUE: down, up or a number. A number sets an axis until the next line for it; for a button
 // it means pressed unless 0. For a controller, down connects it (if new) and makes it the
 // player's last active controller, up disconnects it; "Keyboard" and "Mouse" are always there.
+// The pointer has lines of its own (screen pixels, origin at the bottom-left corner):
+//   TIME mouse move X Y
+//   TIME mouse left|right|middle down|up
 // An event applies at the first poll whose real time has reached it.
 class ScriptedInput : public InputSource {
 public:

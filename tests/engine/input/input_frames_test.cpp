@@ -79,6 +79,22 @@ INSTANTIATE_TEST_SUITE_P(
                        return Edges{Input::GetKey(KeyCode::JoystickButton12),
                                     Input::GetKeyDown(KeyCode::JoystickButton12),
                                     Input::GetKeyUp(KeyCode::JoystickButton12)};
+                   }},
+        SourceCase{"MouseButton", "0.1 mouse right down\n0.3 mouse right up",
+                   [] {
+                       return Edges{Input::GetMouseButton(1), Input::GetMouseButtonDown(1),
+                                    Input::GetMouseButtonUp(1)};
+                   }},
+        // The key codes of the mouse buttons are the mouse buttons, both ways.
+        SourceCase{"MouseButtonAsKey", "0.1 mouse left down\n0.3 mouse left up",
+                   [] {
+                       return Edges{Input::GetKey(KeyCode::Mouse0), Input::GetKeyDown(KeyCode::Mouse0),
+                                    Input::GetKeyUp(KeyCode::Mouse0)};
+                   }},
+        SourceCase{"KeyAsMouseButton", "0.1 key Mouse2 down\n0.3 key Mouse2 up",
+                   [] {
+                       return Edges{Input::GetMouseButton(2), Input::GetMouseButtonDown(2),
+                                    Input::GetMouseButtonUp(2)};
                    }}),
     [](const auto& info) { return std::string(info.param.label); });
 
@@ -145,6 +161,55 @@ TEST_F(InputFrames, HeldBackReleaseDoesNotDelayOtherInputs) {
     EXPECT_EQ(Action(0, "Jump"), kPressed);
     EXPECT_EQ(Action(0, "Run"), kPressed);
     EXPECT_TRUE(Input::GetKeyDown(KeyCode::H));
+}
+
+// ---- The pointer.
+
+TEST_F(InputFrames, ThePointerMovesWhereTheScriptSaysAndPressesWhereItIs) {
+    Script("0.1 mouse move 100 50\n"
+           "0.2 mouse move 300.5 200\n"
+           "0.2 mouse left down\n"
+           "0.2 mouse move 400 250\n"  // after the press in the same poll: one frame later
+           "0.5 mouse left up\n");
+    EXPECT_FALSE(InputSystem::state().pointerPresent());
+    RunTo(6);
+    EXPECT_TRUE(InputSystem::state().pointerPresent());
+    EXPECT_EQ(Input::mousePosition(), engine::Vector3(100, 50, 0));
+    EXPECT_FALSE(Input::GetMouseButton(0));
+    RunTo(12);
+    EXPECT_EQ(Input::mousePosition(), engine::Vector3(300.5f, 200, 0));
+    EXPECT_TRUE(Input::GetMouseButtonDown(0));
+    using Kind = engine::InputState::PointerEvent::Kind;
+    const auto& events = InputSystem::state().pointerEvents();
+    ASSERT_EQ(events.size(), 2u);
+    EXPECT_EQ(events[0].kind, Kind::Move);
+    EXPECT_EQ(events[1].kind, Kind::Down);
+    EXPECT_EQ(events[1].position, engine::Vector2(300.5f, 200));
+    RunTo(13);
+    EXPECT_EQ(Input::mousePosition(), engine::Vector3(400, 250, 0));
+    EXPECT_FALSE(Input::GetMouseButtonDown(0));
+    EXPECT_TRUE(Input::GetMouseButton(0));
+    RunTo(30);
+    EXPECT_TRUE(Input::GetMouseButtonUp(0));
+    EXPECT_FALSE(Input::GetMouseButton(1));
+    EXPECT_FALSE(Input::GetMouseButton(3));  // no such button reads idle
+    EXPECT_FALSE(Input::GetMouseButtonDown(-1));
+}
+
+TEST_F(InputFrames, ATapOfThePointerTakesTwoFramesAndHoldsBackLaterMoves) {
+    // Both edges and the move fall between the polls of frames 6 and 7.
+    Script("0.11 mouse move 10 10\n0.111 mouse left down\n0.112 mouse left up\n0.113 mouse move 20 20\n"
+           "0.114 player0 Jump down");
+    RunTo(7);
+    EXPECT_TRUE(Input::GetMouseButtonDown(0));
+    EXPECT_EQ(Input::mousePosition(), engine::Vector3(10, 10, 0));
+    EXPECT_EQ(Action(0, "Jump"), kPressed);  // other input does not wait for the pointer
+    RunTo(8);
+    EXPECT_TRUE(Input::GetMouseButtonUp(0));
+    EXPECT_EQ(Input::mousePosition(), engine::Vector3(10, 10, 0));
+    RunTo(9);
+    EXPECT_EQ(Input::mousePosition(), engine::Vector3(20, 20, 0));
+    EXPECT_FALSE(Input::GetMouseButtonUp(0));
 }
 
 // ---- Axes.

@@ -54,6 +54,12 @@ TEST_P(GoodLines, BecomeOneEvent) {
     if (want.target == Target::Controller) {
         EXPECT_EQ(got.controllerType, want.controllerType);
     }
+    if (want.target == Target::MouseMove) {
+        EXPECT_EQ(got.position, want.position);
+    }
+    if (want.target == Target::MouseButton) {
+        EXPECT_EQ(got.mouseButton, want.mouseButton);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -74,7 +80,12 @@ INSTANTIATE_TEST_SUITE_P(
         GoodLine{"4 controller0 Keyboard down",
                  InputEvent::ControllerUse(4, 0, "Keyboard", ControllerType::Keyboard, true)},
         GoodLine{"4 controller0 Mouse down",
-                 InputEvent::ControllerUse(4, 0, "Mouse", ControllerType::Mouse, true)}));
+                 InputEvent::ControllerUse(4, 0, "Mouse", ControllerType::Mouse, true)},
+        GoodLine{"0.5 mouse move 640 360", InputEvent::MouseMove(0.5, engine::Vector2(640, 360))},
+        GoodLine{"0.5 mouse move -3.5 1e3", InputEvent::MouseMove(0.5, engine::Vector2(-3.5f, 1000))},
+        GoodLine{"1 mouse left down", InputEvent::MouseButton(1, 0, true)},
+        GoodLine{"1 mouse right up", InputEvent::MouseButton(1, 1, false)},
+        GoodLine{"1 mouse middle down  # wheel click", InputEvent::MouseButton(1, 2, true)}));
 
 TEST(ScriptedInputParse, SkipsCommentsAndBlankLinesAndSortsStablyByTime) {
     InputEvents events = ParseOk(
@@ -136,7 +147,20 @@ INSTANTIATE_TEST_SUITE_P(
                       BadLine{"0.1 axis MoveVertical inf", "bad value 'inf'"},
                       BadLine{"0.1 controller0 Gamepad 1", "bad value '1' for a controller"},
                       BadLine{"0.1 controller0 Keyboard up", "Keyboard is always connected"},
-                      BadLine{"0.1 controller1 Mouse up", "Mouse is always connected"}));
+                      BadLine{"0.1 controller1 Mouse up", "Mouse is always connected"},
+                      BadLine{"0.1 mouse", "expected TIME mouse move X Y or TIME mouse left"},
+                      BadLine{"0.1 mouse move 10", "expected TIME mouse move X Y, found 4"},
+                      BadLine{"0.1 mouse move 10 20 30", "expected TIME mouse move X Y, found 6"},
+                      BadLine{"0.1 mouse move ten 20", "bad mouse position 'ten'"},
+                      BadLine{"0.1 mouse move 10 nan", "bad mouse position 'nan'"},
+                      BadLine{"0.1 mouse move 1e300 0", "bad mouse position '1e300'"},
+                      BadLine{"0.1 mouse left", "expected TIME mouse move X Y or TIME mouse left"},
+                      BadLine{"0.1 mouse left down now", "expected TIME mouse left down|up"},
+                      BadLine{"0.1 mouse left 1", "bad value '1' for a mouse button"},
+                      BadLine{"0.1 mouse Left down", "unknown mouse input 'Left'"},
+                      BadLine{"0.1 mouse wheel 3", "unknown mouse input 'wheel'"},
+                      BadLine{"-0.1 mouse left down", "bad time '-0.1'"},
+                      BadLine{"0.1 pointer left down", "unknown source 'pointer'"}));
 
 // ---- Files.
 
