@@ -1,9 +1,11 @@
 #include "engine/gui/gui_system.h"
 
+#include "engine/core/screen.h"
 #include "engine/gui/gui.h"
 #include "engine/gui/gui_input.h"
 #include "engine/gui/gui_recorder.h"
 #include "engine/gui/gui_utility.h"
+#include "engine/input/input_system.h"
 
 namespace engine {
 
@@ -24,6 +26,19 @@ void GuiSystem::RunEvent(Event& event) {
     });
     if (event.rawType() == EventType::MouseUp) GUIUtility::setHotControl(0);
     Event::setCurrent(previous);
+}
+
+void GuiSystem::PollInput(double) {
+    using Kind = InputState::PointerEvent::Kind;
+    const float height = static_cast<float>(Screen::height());
+    for (const auto& e : InputSystem::state().pointerEvents()) {
+        const Vector2 at(e.position.x, height - e.position.y);
+        switch (e.kind) {
+            case Kind::Move: GuiInput::ScriptMove(at); break;
+            case Kind::Down: GuiInput::ScriptPress(at, e.button); break;
+            case Kind::Up: GuiInput::ScriptRelease(at, e.button); break;
+        }
+    }
 }
 
 void GuiSystem::Render() {

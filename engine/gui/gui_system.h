@@ -10,9 +10,13 @@ namespace engine {
 // repaint, whose draw calls become GuiRecorder::LastFrame(). An input event that a control
 // uses is not passed to later behaviours. A press that no control released is dropped at the
 // release, so no control stays pressed.
+// The pointer of the engine's input reaches the GUI here too: in the input phase, this frame's
+// pointer moves, presses and releases are queued as GUI events, in order, at the same points
+// in GUI coordinates (y flipped with the screen height).
 class GuiSystem : public EngineSystem {
 public:
     static GuiSystem& Instance();
+    void PollInput(double realTime) override;
     void Render() override;
     void Reset() override;
 

@@ -7,7 +7,10 @@ void Button::Press() {
     onClick_.Invoke();
 }
 
-void Button::OnPointerClick(PointerEventData& eventData) { Press(); }
+void Button::OnPointerClick(PointerEventData& eventData) {
+    if (eventData.button() != PointerEventData::InputButton::Left) return;
+    Press();
+}
 
 void Button::OnSubmit(BaseEventData& eventData) { Press(); }
 

@@ -4,7 +4,8 @@
 
 namespace engine {
 
-// A selectable that runs its click list when clicked or submitted while active and interactable.
+// A selectable that runs its click list when clicked (with the left button) or submitted while
+// active and interactable.
 class Button : public Selectable, public IPointerClickHandler, public ISubmitHandler {
 public:
     SceneEvent& onClick() { return onClick_; }

@@ -36,16 +36,24 @@ private:
     Vector2 moveVector_;
 };
 
-// A pointer press, release or click at a screen point (pixels from the bottom-left).
+// A pointer entering or leaving, a press, release or click at a screen point (pixels from the
+// bottom-left), with the mouse button concerned.
 class PointerEventData : public BaseEventData {
 public:
-    PointerEventData(EventSystem* system, Vector2 position) : BaseEventData(system), position_(position) {}
+    enum class InputButton { Left = 0, Right = 1, Middle = 2 };
+
+    PointerEventData(EventSystem* system, Vector2 position, InputButton button = InputButton::Left)
+        : BaseEventData(system), position_(position), button_(button) {}
     Vector2 position() const { return position_; }
+    InputButton button() const { return button_; }
     // The object the pointer went down on (the one that handles the press, else the one hit).
     Ref<GameObject> pointerPress;
+    // The topmost object under the pointer.
+    Ref<GameObject> pointerEnter;
 
 private:
     Vector2 position_;
+    InputButton button_;
 };
 
 }  // namespace engine

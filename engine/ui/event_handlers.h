@@ -5,6 +5,16 @@ namespace engine {
 
 // The UI events a component can answer; the event system sends each to the enabled
 // components of the object concerned that implement it.
+class IPointerEnterHandler {
+public:
+    virtual ~IPointerEnterHandler() = default;
+    virtual void OnPointerEnter(PointerEventData& eventData) = 0;
+};
+class IPointerExitHandler {
+public:
+    virtual ~IPointerExitHandler() = default;
+    virtual void OnPointerExit(PointerEventData& eventData) = 0;
+};
 class IPointerDownHandler {
 public:
     virtual ~IPointerDownHandler() = default;

@@ -89,22 +89,40 @@ std::vector<RaycastResult> EventSystem::RaycastAll(Vector2 screenPoint) const {
     return hits;
 }
 
-void EventSystem::PointerClick(GameObject* hit, Vector2 screenPoint) {
+Ref<GameObject> EventSystem::PointerPress(GameObject* hit, Vector2 screenPoint,
+                                          PointerEventData::InputButton button) {
     Ref<GameObject> target(hit);
-    PointerEventData data(this, screenPoint);
-    // Pressing anything that does not take the selection clears it, as a click on empty space does.
+    PointerEventData data(this, screenPoint, button);
+    data.pointerEnter = target;
+    // Pressing anything that does not take the selection clears it, as a press on empty space does.
     if (ExecuteEvents::GetEventHandler<ISelectHandler>(hit) != selected_.get()) SetSelectedGameObject(nullptr);
-    if (!target) return;
+    if (!target) return {};
     GameObject* press = ExecuteEvents::ExecuteHierarchy<IPointerDownHandler>(
         hit, "OnPointerDown", [&](IPointerDownHandler& h) { h.OnPointerDown(data); });
-    if (!target) return;
-    GameObject* clickHandler = ExecuteEvents::GetEventHandler<IPointerClickHandler>(hit);
-    if (!press) press = clickHandler;
-    data.pointerPress = Ref<GameObject>(press);
-    ExecuteEvents::Execute<IPointerUpHandler>(press, "OnPointerUp", [&](IPointerUpHandler& h) { h.OnPointerUp(data); });
-    if (press && press == clickHandler && data.pointerPress)
-        ExecuteEvents::Execute<IPointerClickHandler>(press, "OnPointerClick",
+    if (!target) return {};
+    if (!press) press = ExecuteEvents::GetEventHandler<IPointerClickHandler>(hit);
+    return Ref<GameObject>(press);
+}
+
+void EventSystem::PointerRelease(const Ref<GameObject>& press, GameObject* over, Vector2 screenPoint,
+                                 PointerEventData::InputButton button) {
+    Ref<GameObject> overRef(over);
+    PointerEventData data(this, screenPoint, button);
+    data.pointerPress = press;
+    data.pointerEnter = overRef;
+    ExecuteEvents::Execute<IPointerUpHandler>(press.get(), "OnPointerUp", [&](IPointerUpHandler& h) { h.OnPointerUp(data); });
+    // An up handler may have destroyed either object.
+    GameObject* clickHandler = ExecuteEvents::GetEventHandler<IPointerClickHandler>(overRef.get());
+    if (press && press.get() == clickHandler)
+        ExecuteEvents::Execute<IPointerClickHandler>(press.get(), "OnPointerClick",
                                                      [&](IPointerClickHandler& h) { h.OnPointerClick(data); });
+}
+
+void EventSystem::PointerClick(GameObject* hit, Vector2 screenPoint) {
+    Ref<GameObject> target(hit);
+    Ref<GameObject> press = PointerPress(hit, screenPoint, PointerEventData::InputButton::Left);
+    if (!target) return;
+    PointerRelease(press, target.get(), screenPoint, PointerEventData::InputButton::Left);
 }
 
 bool EventSystem::ClickAt(Vector2 screenPoint) {
@@ -126,6 +144,16 @@ void EventSystem::Click(GameObject* target) {
         p = target->transform().TransformPoint(Vector3(c.x, c.y, 0.0f));
     }
     PointerClick(target, Vector2(p.x, p.y));
+}
+
+StandaloneInputModule* EventSystem::ActiveModule() const {
+    StandaloneInputModule* module = activeModule_.get();
+    return module && module->isActiveAndEnabled() && &module->gameObject() == gameObject_ ? module : nullptr;
+}
+
+bool EventSystem::IsPointerOverGameObject() const {
+    StandaloneInputModule* module = ActiveModule();
+    return module && module->pointerOverGameObject();
 }
 
 void EventSystem::Process() {

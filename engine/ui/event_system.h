@@ -5,6 +5,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/ref.h"
 #include "engine/math/vector2.h"
+#include "engine/ui/event_data.h"
 
 namespace engine {
 
@@ -49,6 +50,17 @@ public:
     // A press and release on this object, as if the pointer were over it.
     void Click(GameObject* target);
 
+    // The two halves of a click, for the input module's pointer. A press clears a selection
+    // that the hit object does not take, then sends OnPointerDown up from the hit; it returns
+    // the object that holds the press (the down handler, else the click handler), or null.
+    Ref<GameObject> PointerPress(GameObject* hit, Vector2 screenPoint, PointerEventData::InputButton button);
+    // OnPointerUp to the press, then OnPointerClick to it if the pointer is released over an
+    // object whose click handler is the press.
+    void PointerRelease(const Ref<GameObject>& press, GameObject* over, Vector2 screenPoint,
+                        PointerEventData::InputButton button);
+    // Whether the pointer is over a UI graphic (as the input module last saw it).
+    bool IsPointerOverGameObject() const;
+
     // One frame of input: the enabled input module on this object, if any.
     void Process();
 
@@ -56,6 +68,7 @@ public:
 
 private:
     void PointerClick(GameObject* hit, Vector2 screenPoint);
+    StandaloneInputModule* ActiveModule() const;
 
     Ref<GameObject> selected_;
     Ref<GameObject> firstSelected_;

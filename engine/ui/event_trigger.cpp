@@ -6,6 +6,7 @@ namespace engine {
 namespace {
 
 constexpr std::pair<EventTriggerType, const char*> kNames[] = {
+    {EventTriggerType::PointerEnter, "PointerEnter"}, {EventTriggerType::PointerExit, "PointerExit"},
     {EventTriggerType::PointerDown, "PointerDown"}, {EventTriggerType::PointerUp, "PointerUp"},
     {EventTriggerType::PointerClick, "PointerClick"}, {EventTriggerType::Select, "Select"},
     {EventTriggerType::Deselect, "Deselect"},       {EventTriggerType::Move, "Move"},
@@ -38,8 +39,9 @@ void FieldCodec<EventTrigger::Entry>::Read(const Json& j, EventTrigger::Entry& e
             e.eventID = type;
             found = true;
         }
-    if (!found) throw FieldError("eventID: not one of PointerDown, PointerUp, PointerClick, Select, Deselect, "
-                                 "Move, Submit, Cancel");
+    if (!found)
+        throw FieldError("eventID: not one of PointerEnter, PointerExit, PointerDown, PointerUp, PointerClick, "
+                         "Select, Deselect, Move, Submit, Cancel");
     e.callback = SceneEvent();
     if (j.contains("callback")) FieldCodec<SceneEvent>::Read(j["callback"], e.callback, r);
 }

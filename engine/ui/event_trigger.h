@@ -9,6 +9,8 @@ namespace engine {
 
 // The UI events an EventTrigger entry can answer (numbered as scene files of the original).
 enum class EventTriggerType {
+    PointerEnter = 0,
+    PointerExit = 1,
     PointerDown = 2,
     PointerUp = 3,
     PointerClick = 4,
@@ -19,10 +21,13 @@ enum class EventTriggerType {
     Cancel = 16
 };
 
-// Runs scene-set calls when its object receives UI events (selection, submit, cancel, clicks).
+// Runs scene-set calls when its object receives UI events (hover, presses, clicks, selection,
+// submit, cancel).
 // Scene files: "triggers": [{"eventID": "Select", "callback": [calls as in SceneEvent]}];
 // the eventID is a name above or its number.
 class EventTrigger : public Behaviour,
+                     public IPointerEnterHandler,
+                     public IPointerExitHandler,
                      public IPointerDownHandler,
                      public IPointerUpHandler,
                      public IPointerClickHandler,
@@ -41,6 +46,8 @@ public:
     const std::vector<Entry>& triggers() const { return triggers_; }
     void setTriggers(std::vector<Entry> value) { triggers_ = std::move(value); }
 
+    void OnPointerEnter(PointerEventData&) override { Run(EventTriggerType::PointerEnter); }
+    void OnPointerExit(PointerEventData&) override { Run(EventTriggerType::PointerExit); }
     void OnPointerDown(PointerEventData&) override { Run(EventTriggerType::PointerDown); }
     void OnPointerUp(PointerEventData&) override { Run(EventTriggerType::PointerUp); }
     void OnPointerClick(PointerEventData&) override { Run(EventTriggerType::PointerClick); }

@@ -124,8 +124,15 @@ void Selectable::OnMove(AxisEventData& eventData) {
 }
 
 void Selectable::OnPointerDown(PointerEventData& eventData) {
-    if (!IsInteractable() || navigation_.mode == Navigation::Mode::None) return;
-    if (EventSystem* es = eventData.eventSystem()) es->SetSelectedGameObject(Ref<GameObject>(gameObject_));
+    if (eventData.button() != PointerEventData::InputButton::Left) return;
+    if (IsInteractable() && navigation_.mode != Navigation::Mode::None)
+        if (EventSystem* es = eventData.eventSystem()) es->SetSelectedGameObject(Ref<GameObject>(gameObject_));
+    isPointerDown_ = true;
+}
+
+void Selectable::OnPointerUp(PointerEventData& eventData) {
+    if (eventData.button() != PointerEventData::InputButton::Left) return;
+    isPointerDown_ = false;
 }
 
 }  // namespace engine

@@ -8,12 +8,16 @@
 
 namespace engine {
 
-// A UI element that can be selected and navigated to.
+// A UI element that can be selected and navigated to, and that knows whether the pointer is
+// over it and holds it pressed (the left button only).
 class Selectable : public Behaviour,
                    public ISelectHandler,
                    public IDeselectHandler,
                    public IMoveHandler,
-                   public IPointerDownHandler {
+                   public IPointerDownHandler,
+                   public IPointerUpHandler,
+                   public IPointerEnterHandler,
+                   public IPointerExitHandler {
 public:
     Selectable();
     ~Selectable() override;
@@ -28,6 +32,10 @@ public:
     bool IsActive() const { return isActiveAndEnabled(); }
     // Whether it is the current event system's selection.
     bool IsSelected() const;
+    bool isPointerInside() const { return isPointerInside_; }
+    bool isPointerDown() const { return isPointerDown_; }
+    // Held down by the pointer while active and interactable.
+    bool IsPressed() const { return IsActive() && IsInteractable() && isPointerDown_; }
 
     // Makes it the current event system's selection.
     void Select();
@@ -45,6 +53,9 @@ public:
     void OnDeselect(BaseEventData& eventData) override {}
     void OnMove(AxisEventData& eventData) override;
     void OnPointerDown(PointerEventData& eventData) override;
+    void OnPointerUp(PointerEventData& eventData) override;
+    void OnPointerEnter(PointerEventData& eventData) override { isPointerInside_ = true; }
+    void OnPointerExit(PointerEventData& eventData) override { isPointerInside_ = false; }
 
     // Live selectables in the world, in creation order.
     static std::vector<Selectable*> allSelectables();
@@ -56,6 +67,8 @@ private:
 
     bool interactable_ = true;
     Navigation navigation_;
+    bool isPointerInside_ = false;
+    bool isPointerDown_ = false;
 };
 
 }  // namespace engine

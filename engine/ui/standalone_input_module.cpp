@@ -1,8 +1,10 @@
 #include "engine/ui/standalone_input_module.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/time.h"
+#include "engine/input/input_system.h"
 #include "engine/input/re_input.h"
 #include "engine/ui/event_handlers.h"
 #include "engine/ui/event_system.h"
@@ -26,9 +28,54 @@ void StandaloneInputModule::ActivateModule(EventSystem& eventSystem) {
 }
 
 void StandaloneInputModule::Process(EventSystem& eventSystem) {
+    ProcessPointer(eventSystem);
     const InputPlayer* player = ReInput::GetPlayer(playerId_);
     if (!player || !eventSystem.sendNavigationEvents()) return;
     if (!SendMoveEvent(eventSystem, *player)) SendSubmitAndCancel(eventSystem, *player);
+}
+
+void StandaloneInputModule::ProcessPointer(EventSystem& eventSystem) {
+    const InputState& input = InputSystem::state();
+    if (!input.pointerPresent()) return;
+    const Vector2 position = input.mousePosition();
+    std::vector<RaycastResult> hits = eventSystem.RaycastAll(position);
+    const Ref<GameObject> over = hits.empty() ? Ref<GameObject>() : hits.front().gameObject;
+    UpdateHover(eventSystem, over, position);
+    for (int b = 0; b < kPointerButtons; ++b) {
+        const InputChannel* channel = input.mouseButton(b);
+        const auto button = static_cast<PointerEventData::InputButton>(b);
+        if (channel->down()) press_[b] = eventSystem.PointerPress(over.get(), position, button);
+        if (channel->up()) {
+            Ref<GameObject> press = std::move(press_[b]);
+            press_[b] = {};
+            eventSystem.PointerRelease(press, over.get(), position, button);
+        }
+    }
+}
+
+void StandaloneInputModule::UpdateHover(EventSystem& eventSystem, const Ref<GameObject>& over, Vector2 position) {
+    std::vector<Ref<GameObject>> chain;
+    for (Transform* t = over ? &over->transform() : nullptr; t; t = t->parent())
+        chain.emplace_back(&t->gameObject());
+    auto contains = [](const std::vector<Ref<GameObject>>& list, const Ref<GameObject>& object) {
+        return std::any_of(list.begin(), list.end(), [&](const Ref<GameObject>& r) { return r == object; });
+    };
+    std::vector<Ref<GameObject>> left;
+    for (const Ref<GameObject>& h : hovered_)
+        if (h && !contains(chain, h)) left.push_back(h);
+    std::vector<Ref<GameObject>> entered;
+    for (const Ref<GameObject>& c : chain)
+        if (!contains(hovered_, c)) entered.push_back(c);
+    pointerEnter_ = over;
+    hovered_ = chain;
+    PointerEventData data(&eventSystem, position);
+    data.pointerEnter = over;
+    for (const Ref<GameObject>& h : left)
+        ExecuteEvents::Execute<IPointerExitHandler>(h.get(), "OnPointerExit",
+                                                    [&](IPointerExitHandler& x) { x.OnPointerExit(data); });
+    for (const Ref<GameObject>& e : entered)
+        ExecuteEvents::Execute<IPointerEnterHandler>(e.get(), "OnPointerEnter",
+                                                     [&](IPointerEnterHandler& x) { x.OnPointerEnter(data); });
 }
 
 bool StandaloneInputModule::SendMoveEvent(EventSystem& eventSystem, const InputPlayer& player) {

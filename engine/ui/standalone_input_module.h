@@ -1,7 +1,11 @@
 #pragma once
+#include <array>
 #include <string>
+#include <vector>
 
 #include "engine/core/component.h"
+#include "engine/core/game_object.h"
+#include "engine/core/ref.h"
 #include "engine/math/vector2.h"
 
 namespace engine {
@@ -9,9 +13,11 @@ namespace engine {
 class EventSystem;
 class InputPlayer;
 
-// Turns an input-kit player's menu actions into UI navigation, submit and cancel for the event
-// system on the same object. The action names are fields (the engine knows no game names);
-// their defaults are the game's menu actions.
+// Turns the pointer and an input-kit player's menu actions into UI events for the event system on
+// the same object. The pointer (once it has reported at all) hovers the topmost graphic under it
+// and everything above that graphic (enter and exit), and its buttons press and click there; the
+// player's actions navigate, submit and cancel. The action names are fields (the engine knows no
+// game names); their defaults are the game's menu actions.
 class StandaloneInputModule : public Behaviour {
 public:
     int playerId() const { return playerId_; }
@@ -35,10 +41,18 @@ public:
 
     // When it becomes the event system's module: selects the first selection if none.
     void ActivateModule(EventSystem& eventSystem);
-    // One frame: a move to the selection, else submit and cancel to it.
+    // One frame: the pointer's hover, presses and releases; then a move to the selection, else
+    // submit and cancel to it.
     void Process(EventSystem& eventSystem);
 
+    // Whether the pointer is over a UI graphic.
+    bool pointerOverGameObject() const { return static_cast<bool>(pointerEnter_); }
+
 private:
+    void ProcessPointer(EventSystem& eventSystem);
+    // Exits from the hovered objects the pointer has left, then enters into the new ones,
+    // deepest first both times.
+    void UpdateHover(EventSystem& eventSystem, const Ref<GameObject>& over, Vector2 position);
     bool SendMoveEvent(EventSystem& eventSystem, const InputPlayer& player);
     void SendSubmitAndCancel(EventSystem& eventSystem, const InputPlayer& player);
 
@@ -54,6 +68,11 @@ private:
     double prevActionTime_ = 0.0;
     Vector2 lastMoveVector_;
     int consecutiveMoveCount_ = 0;
+
+    Ref<GameObject> pointerEnter_;          // the topmost object under the pointer
+    std::vector<Ref<GameObject>> hovered_;  // it and the objects above it, deepest first
+    static constexpr int kPointerButtons = 3;
+    std::array<Ref<GameObject>, kPointerButtons> press_;  // per mouse button, while it is held
 };
 
 }  // namespace engine

@@ -2,6 +2,8 @@
 #include <stdexcept>
 #include <vector>
 
+#include "engine/input/input_system.h"
+#include "engine/input/scripted_input.h"
 #include "tests/engine/gui/gui_probe.h"
 
 using namespace engine;
@@ -210,6 +212,55 @@ TEST_F(GuiSliderTest, TheThumbIsDrawnAtTheValue) {
     EXPECT_EQ(frame[1].kind, GuiDrawKind::SliderThumb);
     EXPECT_EQ(frame[1].rect, Rect(67.5f, 504, 10, 12));  // centred on x = 72.5, 10 x 12 thumb
     EXPECT_EQ(frame[1].value, 50.5f);
+}
+
+// ---- The engine's pointer (input scripts: screen pixels from the bottom-left) as GUI events.
+
+class GuiScriptedPointerTest : public GuiButtonTest {
+protected:
+    std::vector<std::pair<EventType, Vector2>> seen;
+    void SetUp() override {
+        GuiButtonTest::SetUp();
+        Probe("watch", [this] {
+            if (Event::current()->isMouse()) seen.emplace_back(Type(), Event::current()->mousePosition());
+        });
+    }
+    void Play(const char* text) {
+        std::string error;
+        auto script = ScriptedInput::Parse(text, "pointer.txt", error);
+        ASSERT_TRUE(script) << error;
+        InputSystem::AddSource(std::make_unique<ScriptedInput>(std::move(*script)));
+        Step(60);
+    }
+};
+
+TEST_F(GuiScriptedPointerTest, AScriptedClickPressesTheGuiButtonAtTheFlippedPoint) {
+    // GUI (110, 110) is screen (110, 720 - 110).
+    Play("0.1 mouse move 110 610\n0.2 mouse left down\n0.3 mouse left up\n");
+    EXPECT_EQ(log.fired, 1);
+    EXPECT_EQ(log.firedIn, (Types{EventType::MouseUp}));
+    // The menu's button uses the press and the release; the watcher, drawn later, sees the move.
+    ASSERT_EQ(seen.size(), 1u);
+    EXPECT_EQ(seen[0], std::make_pair(EventType::MouseMove, Vector2(110, 110)));
+}
+
+TEST_F(GuiScriptedPointerTest, UnflippedPointsMissAndDragsOutsideDoNotClick) {
+    Play("0.1 mouse move 110 110\n0.2 mouse left down\n0.3 mouse left up\n");  // GUI (110, 610)
+    EXPECT_EQ(log.fired, 0);
+    seen.clear();
+    Play("1.1 mouse move 110 610\n1.2 mouse left down\n1.3 mouse move 300 300\n1.4 mouse left up\n");
+    EXPECT_EQ(log.fired, 0);
+    // The press is the button's; the drag and the release outside reach no later behaviour either.
+    ASSERT_EQ(seen.size(), 1u);
+    EXPECT_EQ(seen[0].first, EventType::MouseMove);
+}
+
+TEST_F(GuiScriptedPointerTest, AHeldButtonMakesMovesDrags) {
+    Play("0.1 mouse move 10 710\n0.2 mouse right down\n0.3 mouse move 20 700\n0.4 mouse right up\n");
+    std::vector<EventType> types;
+    for (auto& [type, at] : seen) types.push_back(type);
+    EXPECT_EQ(types, (Types{EventType::MouseMove, EventType::MouseDown, EventType::MouseDrag, EventType::MouseUp}));
+    EXPECT_EQ(seen[2].second, Vector2(20, 20));
 }
 
 }  // namespace
