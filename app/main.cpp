@@ -90,6 +90,23 @@ std::string DefaultDataDir() {
     return std::string(".") + "/" + kGameName;
 }
 
+// The one reader of the system clock: holds a windowless plain run to real time. The engine's
+// clocks never see it; they advance by the fixed step of each frame.
+class WallClockPacer {
+public:
+    explicit WallClockPacer(double step)
+        : step_(std::chrono::duration_cast<std::chrono::steady_clock::duration>(std::chrono::duration<double>(step))),
+          next_(std::chrono::steady_clock::now()) {}
+    void WaitForNextFrame() {
+        next_ += step_;
+        std::this_thread::sleep_until(next_);
+    }
+
+private:
+    std::chrono::steady_clock::duration step_;
+    std::chrono::steady_clock::time_point next_;
+};
+
 std::string LocaleLanguage() {
     for (const char* var : {"LC_ALL", "LC_MESSAGES", "LANG"})
         if (const char* v = std::getenv(var); v && *v && std::string(v) != "C" && std::string(v) != "POSIX") return v;
@@ -215,15 +232,11 @@ int main(int argc, char** argv) {
     // Ctrl-C ends the run cleanly, so the preference store is written as at any exit.
     std::signal(SIGINT, OnInterrupt);
     std::signal(SIGTERM, OnInterrupt);
-    auto next = std::chrono::steady_clock::now();
+    WallClockPacer pacer(opt.dt);
     for (long long frame = 0; limit < 0 || frame < limit; ++frame) {
         runtime.Step(opt.dt);
         if (engine::Application::quitRequested() || g_interrupted) break;
-        if (paced) {
-            next += std::chrono::duration_cast<std::chrono::steady_clock::duration>(
-                std::chrono::duration<double>(opt.dt));
-            std::this_thread::sleep_until(next);
-        }
+        if (paced) pacer.WaitForNextFrame();
     }
 
     if (!opt.dump.empty()) {

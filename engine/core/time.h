@@ -3,7 +3,9 @@
 namespace engine {
 
 // The engine clock. Real time advances by the frame's real step; game time by
-// the step times the time scale.
+// the step times the time scale. The harness owns the real step (headless: a fixed one), so
+// anything that waits or measures in real time (menu repeat gates, real-time waits, hit-stop)
+// reads realtimeSinceStartup and never the system clock: every run is repeatable.
 class Time {
 public:
     static float deltaTime();

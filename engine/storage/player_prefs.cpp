@@ -10,7 +10,6 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
-#include <ctime>
 #include <limits>
 #include <map>
 #include <optional>
@@ -166,11 +165,11 @@ bool PathExists(const std::string& path) {
     return ::lstat(path.c_str(), &st) == 0;
 }
 
-// Renames a damaged store out of the way under a name no earlier one has. Never deletes it.
+// Renames a damaged store out of the way under a name no earlier one has (the first free
+// ".damaged-N", so that runs stay repeatable: no clock in the name). Never deletes it.
 bool MoveAside(const std::string& path, std::string& aside, std::string& error) {
-    const std::string base = path + ".damaged-" + std::to_string(static_cast<long long>(std::time(nullptr)));
-    for (int n = 0; n < 10000; ++n) {
-        const std::string candidate = n == 0 ? base : base + "-" + std::to_string(n);
+    for (int n = 1; n <= 10000; ++n) {
+        const std::string candidate = path + ".damaged-" + std::to_string(n);
         if (::renameat2(AT_FDCWD, path.c_str(), AT_FDCWD, candidate.c_str(), RENAME_NOREPLACE) == 0) {
             aside = candidate;
             return true;

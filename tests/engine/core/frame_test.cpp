@@ -151,6 +151,7 @@ TEST_F(FrameTest, TimeAdvancesByScaledAndRealSteps) {
     Runtime::Get().Step(0.1);
     EXPECT_EQ(Time::deltaTime(), 0.0f);
     EXPECT_FLOAT_EQ(Time::time(), 0.15f);
+    EXPECT_FLOAT_EQ(Time::realtimeSinceStartup(), 0.3f);  // real time runs on while paused
     EXPECT_EQ(Time::frameCount(), 3);
 }
 

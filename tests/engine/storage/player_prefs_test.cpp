@@ -8,7 +8,6 @@
 #include <cfloat>
 #include <climits>
 #include <cmath>
-#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -349,13 +348,9 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PlayerPrefsTest, KeepingADamagedFileAsideNeverOverwritesAnEarlierOne) {
-    // Earlier damaged copies under every name the next few seconds could pick first.
-    const long long now = std::time(nullptr);
+    // Earlier damaged copies, with a gap: the first free number is taken.
     std::vector<std::string> decoys;
-    for (long long t = now - 1; t <= now + 5; ++t) {
-        decoys.push_back(path + ".damaged-" + std::to_string(t));
-        decoys.push_back(path + ".damaged-" + std::to_string(t) + "-1");
-    }
+    for (int n : {1, 2, 3, 5}) decoys.push_back(path + ".damaged-" + std::to_string(n));
     for (const auto& d : decoys) WriteRaw(d, d);
     WriteRaw(path, "junk");
     {
@@ -369,6 +364,7 @@ TEST_F(PlayerPrefsTest, KeepingADamagedFileAsideNeverOverwritesAnEarlierOne) {
     int holdingJunk = 0;
     for (const auto& a : asides) holdingJunk += ReadFile(dir.Path(a)) == "junk";
     EXPECT_EQ(holdingJunk, 1);
+    EXPECT_EQ(ReadFile(path + ".damaged-4"), "junk");
     EXPECT_FALSE(std::filesystem::exists(path));
 }
 
