@@ -48,7 +48,22 @@ const char* kUsage =
     "  --resolutions LIST       the display modes reported, WxH@Hz,... (headless; default\n"
     "                           800x600@60,1024x768@60,1280x720@60,1600x900@60,1920x1080@60)\n"
     "  --dump FILE              at exit, write the state as JSON\n"
-    "  --trace FILE             write events as JSON lines\n";
+    "  --trace FILE             write events as JSON lines\n"
+    "\n"
+    "Input scripts (--input FILE): one event a line, '#' starts a comment.\n"
+    "  TIME SOURCE NAME VALUE\n"
+    "    TIME    seconds of real time from the start, 0 or more (lines may come in any order)\n"
+    "    SOURCE  player0, player1: an input-kit action (NAME: Jump, MoveHorizontal, ...)\n"
+    "            button, axis: the engine's own named buttons and axes\n"
+    "            key: a key (NAME: A, Alpha1, Space, UpArrow, Mouse0, JoystickButton12, ...)\n"
+    "            controller0, controller1: NAME is a controller; down connects it and makes it\n"
+    "            the player's last active controller, up disconnects it (Keyboard and Mouse are\n"
+    "            always connected: down only)\n"
+    "    VALUE   down, up or a number; an axis keeps its value until the next line for it\n"
+    "  TIME mouse move X Y                   the pointer, in screen pixels from the bottom-left\n"
+    "  TIME mouse left|right|middle down|up  a mouse button, where the pointer is\n"
+    "  An input changes at most once a frame (a quick tap is spread over two frames), and so does\n"
+    "  the pointer as a whole. A malformed line stops the game with the file and line (status 1).\n";
 
 struct Options {
     bool headless = false;

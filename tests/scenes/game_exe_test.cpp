@@ -111,4 +111,39 @@ TEST(GameExecutable, DisplayModesFromTheResolutionsOption) {
     EXPECT_EQ(missing.exitCode, 2);
 }
 
+TEST(GameExecutable, AScriptedPointerClicksAMenuButton) {
+    auto dir = ScratchDir("pointer");
+    WriteFile(dir / "b/build.json", R"({"scenes": ["menu.json", "next.json"]})");
+    // A 300 x 80 button in the middle of the 1280 x 720 screen that loads scene 1.
+    WriteFile(dir / "b/menu.json", R"({"objects": [
+        {"id": "events", "components": [{"type": "EventSystem"}, {"type": "StandaloneInputModule"}]},
+        {"id": "loader", "components": [{"type": "SceneIndexLoader", "targetScene": 1}]},
+        {"id": "canvas", "components": [{"type": "RectTransform"}, {"type": "Canvas"}]},
+        {"id": "play", "parent": "canvas", "components": [{"type": "RectTransform", "sizeDelta": [300, 80]},
+            {"type": "Image"},
+            {"type": "Button", "onClick": [{"ref": "loader", "component": "SceneIndexLoader", "call": "LoadConfiguredScene"}]}]}]})");
+    WriteFile(dir / "b/next.json", R"({"objects": []})");
+    const std::string build = " --build \"" + (dir / "b/build.json").string() + "\"";
+    auto play = [&](const std::string& script) {
+        WriteFile(dir / "input.txt", script);
+        return RunGame(dir, "--headless --frames 40" + build + " --input \"" + (dir / "input.txt").string() + "\"");
+    };
+
+    auto clicked = play("0.1 mouse move 700 380\n0.2 mouse left down\n0.3 mouse left up\n");
+    ASSERT_EQ(clicked.exitCode, 0) << clicked.output;
+    EXPECT_EQ(clicked.dump["scene"], 1);
+    auto switched = FirstEvent(clicked, "scene", [](const nlohmann::json& e) { return e["index"] == 1; });
+    ASSERT_TRUE(switched.is_object());
+    EXPECT_EQ(switched["frame"], 18) << switched;  // released on frame 18; the switch opens frame 19
+
+    auto releasedOutside = play("0.1 mouse move 700 380\n0.2 mouse left down\n0.25 mouse move 10 10\n"
+                                "0.3 mouse left up\n");
+    ASSERT_EQ(releasedOutside.exitCode, 0) << releasedOutside.output;
+    EXPECT_EQ(releasedOutside.dump["scene"], 0);
+
+    auto malformed = play("0.1 mouse move 700 380\n0.2 mouse left\n");
+    EXPECT_EQ(malformed.exitCode, 1);
+    EXPECT_NE(malformed.output.find("input.txt:2: "), std::string::npos) << malformed.output;
+}
+
 }  // namespace
