@@ -60,6 +60,9 @@ public:
     // Live selectables in the world, in creation order.
     static std::vector<Selectable*> allSelectables();
 
+    // --- used by the UI: an object that goes inactive is no longer hovered or held ---
+    void ForgetPointer() { isPointerInside_ = isPointerDown_ = false; }
+
 private:
     // Candidates for navigation: active, interactable and not navigation None.
     bool Navigable() const;

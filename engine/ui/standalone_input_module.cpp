@@ -60,9 +60,12 @@ void StandaloneInputModule::UpdateHover(EventSystem& eventSystem, const Ref<Game
     auto contains = [](const std::vector<Ref<GameObject>>& list, const Ref<GameObject>& object) {
         return std::any_of(list.begin(), list.end(), [&](const Ref<GameObject>& r) { return r == object; });
     };
+    // An object that went inactive has left the hover without an exit (it hears none); it
+    // gets a fresh enter if the pointer finds it again.
+    std::erase_if(hovered_, [](const Ref<GameObject>& h) { return !h || !h->activeInHierarchy(); });
     std::vector<Ref<GameObject>> left;
     for (const Ref<GameObject>& h : hovered_)
-        if (h && !contains(chain, h)) left.push_back(h);
+        if (!contains(chain, h)) left.push_back(h);
     std::vector<Ref<GameObject>> entered;
     for (const Ref<GameObject>& c : chain)
         if (!contains(hovered_, c)) entered.push_back(c);

@@ -2,6 +2,7 @@
 
 #include "engine/ui/canvas.h"
 #include "engine/ui/event_system.h"
+#include "engine/ui/selectable.h"
 
 namespace engine {
 
@@ -14,6 +15,11 @@ void UiSystem::PollInput(double) {
     Canvas::ForceUpdateCanvases();
     if (EventSystem* es = EventSystem::current())
         Runtime::Get().CallGuarded(es, "EventSystem", [&] { es->Process(); });
+}
+
+void UiSystem::OnActiveChanged(GameObject* object) {
+    if (!object || object->activeInHierarchy()) return;
+    for (auto& s : object->GetComponents<Selectable>()) s->ForgetPointer();
 }
 
 }  // namespace engine

@@ -13,6 +13,9 @@ class UiSystem : public EngineSystem {
 public:
     static UiSystem& Instance();
     void PollInput(double realTime) override;
+    // Selectables on an object that goes inactive forget the pointer: it can reach them again
+    // only with a fresh enter.
+    void OnActiveChanged(GameObject* object) override;
 };
 
 }  // namespace engine

@@ -126,6 +126,23 @@ TEST_F(PointerTest, TheSelectableKnowsItIsHoveredAndHeld) {
     EXPECT_FALSE(StartButton().isPointerDown());
 }
 
+TEST_F(PointerTest, AHoveredPanelThatClosesAndReopensUnderThePointerIsEnteredAfresh) {
+    Play("0.1 mouse move 640 360\n0.2 mouse left down\n");
+    Selectable& button = StartButton();
+    GameObject* panel = Find("panel");  // Find sees active objects only
+    ASSERT_TRUE(button.isPointerInside());
+    panel->SetActive(false);
+    EXPECT_FALSE(button.isPointerInside());
+    EXPECT_FALSE(button.isPointerDown());
+    Step();
+    EXPECT_FALSE(EventSystem::current()->IsPointerOverGameObject());
+    Journal().clear();
+    panel->SetActive(true);
+    Step();
+    EXPECT_EQ(Journal(), (Lines{"t.Count:1", "t.Count:11"}));
+    EXPECT_TRUE(button.isPointerInside());
+}
+
 TEST_F(PointerTest, TheTopmostGraphicTakesThePointerUnlessItLetsRaycastsThrough) {
     // A cover over the whole screen, drawn after the panel.
     GameObject* cover = GameObject::Create("cover").get();
