@@ -90,7 +90,9 @@ TEST(TraceTest, MessagesTimeScaleAndScenesAreTraced) {
             EXPECT_EQ(e["received"], true);
             EXPECT_EQ(e["frame"], 1);
         }
-        if (e["event"] == "timescale") EXPECT_EQ(e["value"], 0.5);
+        if (e["event"] == "timescale") {
+            EXPECT_EQ(e["value"], 0.5);
+        }
     }
 }
 
