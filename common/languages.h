@@ -27,10 +27,11 @@ inline constexpr int LanguageCount = 16;
 inline constexpr int RightToLeftLanguage = LanguageArabic;
 
 // The settings panel's language names, each written in its own language, so a player can
-// find theirs whatever language is showing.
+// find theirs whatever language is showing. Arabic is stored as the tables hand Arabic out,
+// characters reversed ("العربية" backwards), for text laid out left to right.
 inline constexpr std::array<const char*, LanguageCount> LanguageNames = {
     "English", "Русский", "Español",  "Italiano", "中文",   "Français", "Português", "Nederlands",
-    "Deutsch", "日本語",  "Türkçe",   "العربية",  "Polski", "Dansk",    "한국어",    "Svenska",
+    "Deutsch", "日本語",  "Türkçe",   "ةيبرعلا",  "Polski", "Dansk",    "한국어",    "Svenska",
 };
 
 // Short codes of the columns, as the text tables in frontend/texts/ key them.

@@ -254,6 +254,8 @@ TEST(LanguageNames, EachLanguageIsNamedInItselfOnce) {
     EXPECT_STREQ(game::LanguageNames[game::LanguageEnglish], "English");
     EXPECT_STREQ(game::LanguageNames[game::LanguageSwedish], "Svenska");
     EXPECT_TRUE(InScript(game::LanguageNames[game::LanguageArabic], game::LanguageArabic));
+    // Shown like the tables' Arabic: reversed for left-to-right layout.
+    EXPECT_EQ(LocalizationTable::Reverse(game::LanguageNames[game::LanguageArabic]), "العربية");
     EXPECT_TRUE(InScript(game::LanguageNames[game::LanguageKorean], game::LanguageKorean));
 }
 
