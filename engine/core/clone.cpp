@@ -39,8 +39,10 @@ void CopyBehaviourState(const Component& from, Component& to) {
 
 }  // namespace
 
-// Builds a copy of an object tree outside the world.
-std::vector<std::unique_ptr<GameObject>> CloneTree(const GameObject& source) {
+// Builds a copy of an object tree outside the world; `copies` (if given) tells which
+// copy each original object and component became.
+std::vector<std::unique_ptr<GameObject>> CloneTree(const GameObject& source,
+                                                   std::unordered_map<const Object*, Object*>* copies) {
     std::vector<const GameObject*> tree;
     std::function<void(const GameObject*)> collect = [&](const GameObject* g) {
         tree.push_back(g);
@@ -88,17 +90,40 @@ std::vector<std::unique_ptr<GameObject>> CloneTree(const GameObject& source) {
             for (const FieldInfo* f : c->typeInfo()->AllFields()) f->read(*target, f->write(*c, writer), reader);
             CopyBehaviourState(*c, *target);
         }
+    if (copies) *copies = std::move(map);
     return out;
 }
 
 namespace {
-Ref<GameObject> InstantiateInto(const Ref<GameObject>& original, const std::function<void(GameObject&)>& place) {
-    if (!original) throw NullReferenceError("ArgumentException: The Object you want to instantiate is null.");
-    auto copies = CloneTree(*original);
+// Copies the object tree, places the copy's root and puts the copy into the world; the
+// copy of `counterpartOf` (when given) comes back through it.
+Ref<GameObject> InstantiateInto(const GameObject* original, const std::function<void(GameObject&)>& place,
+                                const Object** counterpartOf = nullptr) {
+    if (!original || !original->alive())
+        throw NullReferenceError("ArgumentException: The Object you want to instantiate is null.");
+    std::unordered_map<const Object*, Object*> map;
+    auto copies = CloneTree(*original, counterpartOf ? &map : nullptr);
     GameObject* root = copies.front().get();
     place(*root);
+    if (counterpartOf) {
+        auto it = map.find(*counterpartOf);
+        *counterpartOf = it == map.end() ? nullptr : it->second;
+    }
     Runtime::Get().AdoptScene(std::move(copies));
     return Ref<GameObject>(root);
+}
+Ref<GameObject> InstantiateInto(const Ref<GameObject>& original, const std::function<void(GameObject&)>& place) {
+    return InstantiateInto(original.get(), place);
+}
+
+// The component's whole object is copied; the copy's counterpart of the component comes back.
+Component* InstantiateComponentInto(const Component* original, const std::function<void(GameObject&)>& place) {
+    if (!original || !original->alive())
+        throw NullReferenceError("ArgumentException: The Object you want to instantiate is null.");
+    const Object* counterpart = original;
+    InstantiateInto(&original->gameObject(), place, &counterpart);
+    // Null when the component's class cannot be copied (logged by the copy).
+    return const_cast<Component*>(static_cast<const Component*>(counterpart));
 }
 }  // namespace
 
@@ -119,6 +144,27 @@ Ref<GameObject> Object::Instantiate(const Ref<GameObject>& original, const Vecto
 
 Ref<GameObject> Object::Instantiate(const Ref<GameObject>& original, Transform* parent) {
     return InstantiateInto(original, [&](GameObject& root) {
+        if (parent) root.transform().SetParent(parent, false);
+    });
+}
+
+Component* Object::InstantiateComponent(const Component* original) {
+    return InstantiateComponentInto(original, [&](GameObject& root) {
+        root.transform().setPosition(original->transform().position());
+        root.transform().setRotation(original->transform().rotation());
+    });
+}
+
+Component* Object::InstantiateComponent(const Component* original, const Vector3& position,
+                                        const Quaternion& rotation) {
+    return InstantiateComponentInto(original, [&](GameObject& root) {
+        root.transform().setPosition(position);
+        root.transform().setRotation(rotation);
+    });
+}
+
+Component* Object::InstantiateComponent(const Component* original, Transform* parent) {
+    return InstantiateComponentInto(original, [&](GameObject& root) {
         if (parent) root.transform().SetParent(parent, false);
     });
 }

@@ -2,9 +2,11 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 namespace engine {
 
+class Component;
 class GameObject;
 class Transform;
 struct Quaternion;
@@ -39,12 +41,24 @@ public:
     static Ref<GameObject> Instantiate(const Ref<GameObject>& original, const Vector3& position,
                                        const Quaternion& rotation);
     static Ref<GameObject> Instantiate(const Ref<GameObject>& original, Transform* parent);
+    // A component's copy is a copy of its whole object (and what lies below it); the
+    // result is the copy's counterpart of the component.
+    template <class T> requires std::is_base_of_v<Component, T>
+    static Ref<T> Instantiate(const Ref<T>& original);
+    template <class T> requires std::is_base_of_v<Component, T>
+    static Ref<T> Instantiate(const Ref<T>& original, const Vector3& position, const Quaternion& rotation);
+    template <class T> requires std::is_base_of_v<Component, T>
+    static Ref<T> Instantiate(const Ref<T>& original, Transform* parent);
 
     // The live object with this instance id, or null.
     static Object* FindByInstanceID(int id);
 
 private:
     friend class Runtime;
+    static Component* InstantiateComponent(const Component* original);
+    static Component* InstantiateComponent(const Component* original, const Vector3& position,
+                                           const Quaternion& rotation);
+    static Component* InstantiateComponent(const Component* original, Transform* parent);
     void MarkDead() { token_->alive = false; }
     std::string name_;
     int instanceId_;

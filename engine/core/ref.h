@@ -58,6 +58,18 @@ private:
 };
 
 template <class T> void Object::Destroy(const Ref<T>& obj, float seconds) { Destroy(obj.get(), seconds); }
+template <class T> requires std::is_base_of_v<Component, T>
+Ref<T> Object::Instantiate(const Ref<T>& original) {
+    return Ref<T>(static_cast<T*>(InstantiateComponent(original.get())));
+}
+template <class T> requires std::is_base_of_v<Component, T>
+Ref<T> Object::Instantiate(const Ref<T>& original, const Vector3& position, const Quaternion& rotation) {
+    return Ref<T>(static_cast<T*>(InstantiateComponent(original.get(), position, rotation)));
+}
+template <class T> requires std::is_base_of_v<Component, T>
+Ref<T> Object::Instantiate(const Ref<T>& original, Transform* parent) {
+    return Ref<T>(static_cast<T*>(InstantiateComponent(original.get(), parent)));
+}
 template <class T> void Object::DontDestroyOnLoad(const Ref<T>& obj) { DontDestroyOnLoad(obj.get()); }
 
 }  // namespace engine

@@ -48,22 +48,32 @@ public:
             return a;
         }
         if (!value.is_object()) throw FieldError("expected {\"ref\": id}");
-        if (value.contains("prefab")) {
-            if (target.kind != RefTarget::Kind::GameObject || !value["prefab"].is_string())
-                throw FieldError("a prefab fits only an object field, as {\"prefab\": name}");
-            std::string error;
-            GameObject* p = AssetDatabase::Instance().Prefab(value["prefab"].get<std::string>(), error);
-            if (!p) throw FieldError(error);
-            return p;
-        }
+        if (value.contains("prefab")) return ReadPrefab(value, target);
         if (!value.contains("ref") || !value["ref"].is_string()) throw FieldError("expected {\"ref\": id}");
         std::string id = value["ref"].get<std::string>();
         auto it = ids_.find(id);
         if (it == ids_.end()) throw FieldError("no object with id '" + id + "' in this file");
-        GameObject* obj = it->second;
+        return PickFrom(*it->second, "object '" + id + "'", value, target);
+    }
+
+private:
+    // A prefab's root object, its transform, or one of its components, as the field takes.
+    static Object* ReadPrefab(const Json& value, const RefTarget& target) {
+        if (!value["prefab"].is_string()) throw FieldError("a prefab is {\"prefab\": name}");
+        std::string name = value["prefab"].get<std::string>();
+        if (target.kind == RefTarget::Kind::GameObject && value.contains("component"))
+            throw FieldError("an object field takes {\"prefab\": name} without a component");
+        std::string error;
+        GameObject* p = AssetDatabase::Instance().Prefab(name, error);
+        if (!p) throw FieldError(error);
+        return PickFrom(*p, "prefab '" + name + "'", value, target);
+    }
+
+    // The object itself, its transform, the named component or the first that fits the field.
+    static Object* PickFrom(GameObject& obj, const std::string& what, const Json& value, const RefTarget& target) {
         switch (target.kind) {
-            case RefTarget::Kind::GameObject: return obj;
-            case RefTarget::Kind::Transform: return &obj->transform();
+            case RefTarget::Kind::GameObject: return &obj;
+            case RefTarget::Kind::Transform: return &obj.transform();
             default: break;
         }
         if (value.contains("component")) {
@@ -71,20 +81,19 @@ public:
             std::string type = value["component"].get<std::string>();
             const TypeInfo* info = TypeRegistry::Instance().Find(type);
             if (!info) throw FieldError("unknown component type '" + type + "'");
-            for (auto& c : obj->components())
+            for (auto& c : obj.components())
                 if (info->isInstance(c.get())) {
                     if (!target.accepts(c.get()))
                         throw FieldError(type + " does not fit a " + target.typeName + " field");
                     return c.get();
                 }
-            throw FieldError("object '" + id + "' has no " + type);
+            throw FieldError(what + " has no " + type);
         }
-        Object* picked = target.pick(*obj);
-        if (!picked) throw FieldError("object '" + id + "' has no " + target.typeName);
+        Object* picked = target.pick(obj);
+        if (!picked) throw FieldError(what + " has no " + target.typeName);
         return picked;
     }
 
-private:
     const std::map<std::string, GameObject*>& ids_;
 };
 
@@ -270,7 +279,13 @@ Json SceneFileWriter::WriteRef(const Object* target) {
         return Json{{"ref", g->fileId()}};
     }
     if (auto* c = dynamic_cast<const Component*>(target)) {
-        Json j = {{"ref", c->gameObject().fileId()}};
+        const GameObject& g = c->gameObject();
+        if (!g.prefabName().empty() && !g.inWorld()) {
+            Json j = {{"prefab", g.prefabName()}};
+            if (!dynamic_cast<const Transform*>(c)) j["component"] = c->TypeName();
+            return j;
+        }
+        Json j = {{"ref", g.fileId()}};
         if (!dynamic_cast<const Transform*>(c)) j["component"] = c->TypeName();
         return j;
     }

@@ -12,6 +12,7 @@
 #include "engine/input/input_system.h"
 #include "engine/physics/physics_world.h"
 #include "engine/physics/register_physics.h"
+#include "engine/render/headless_render.h"
 #include "engine/render/register_render.h"
 #include "engine/render/render_system.h"
 #include "engine/storage/player_prefs.h"
@@ -44,6 +45,26 @@ Json DumpScreen() {
                 {"qualityName", QualitySettings::names().at(static_cast<size_t>(quality))},
                 {"vSyncCount", QualitySettings::vSyncCount()},
                 {"antiAliasing", QualitySettings::antiAliasing()}};
+}
+
+// The last frame the headless renderer saw: cameras with their image effects, and lights.
+Json DumpRender() {
+    const RenderFrame& frame = HeadlessRender::LastFrame();
+    auto v3 = [](const Vector3& v) { return Json::array({v.x + 0.0f, v.y + 0.0f, v.z + 0.0f}); };
+    Json cameras = Json::array(), lights = Json::array();
+    for (const CameraRecord& c : frame.cameras)
+        cameras.push_back({{"object", c.object}, {"depth", c.depth}, {"effects", c.effects}, {"passes", c.passes}});
+    for (const LightRecord& l : frame.lights)
+        lights.push_back({{"object", l.object},
+                          {"type", l.type},
+                          {"color", Json::array({l.color.r, l.color.g, l.color.b, l.color.a})},
+                          {"intensity", l.intensity},
+                          {"range", l.range},
+                          {"spotAngle", l.spotAngle},
+                          {"enabled", l.enabled},
+                          {"position", v3(l.position)},
+                          {"forward", v3(l.forward)}});
+    return Json{{"frame", frame.frame}, {"mainCamera", frame.camera}, {"cameras", cameras}, {"lights", lights}};
 }
 
 }  // namespace
@@ -110,6 +131,7 @@ Json DumpState() {
                 {"sceneName", rt.activeScene().name},
                 {"objects", objects},
                 {"screen", DumpScreen()},
+                {"render", DumpRender()},
                 {"prefs", PlayerPrefs::Snapshot()}};
 }
 

@@ -6,6 +6,8 @@
 #include "engine/data/asset_database.h"
 #include "engine/render/camera.h"
 #include "engine/render/font.h"
+#include "engine/render/image_effect.h"
+#include "engine/render/light.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/particle_system.h"
@@ -284,6 +286,17 @@ void RegisterRenderComponents(TypeRegistry& registry) {
         .Property("clearFlags", &Camera::clearFlags, &Camera::setClearFlags)
         .Property("cullingMask", &Camera::cullingMask, &Camera::setCullingMask)
         .Property("rect", &Camera::rect, &Camera::setRect);
+
+    registry.Add<ImageEffect>("ImageEffect").Base("MonoBehaviour");
+
+    // "type" names the component in scene files, so the light's type is "lightType".
+    registry.Add<Light>("Light")
+        .Base("Behaviour")
+        .Property("lightType", &Light::type, &Light::setType)
+        .Property("color", &Light::color, &Light::setColor)
+        .Property("intensity", &Light::intensity, &Light::setIntensity)
+        .Property("range", &Light::range, &Light::setRange)
+        .Property("spotAngle", &Light::spotAngle, &Light::setSpotAngle);
 
     registry.Add<TextMesh>("TextMesh")
         .Base("Component")

@@ -16,3 +16,19 @@ std::vector<const DrawCall*> RenderFrame::Drawn() const {
 }
 
 }  // namespace engine
+
+namespace engine {
+
+const CameraRecord* RenderFrame::FindCamera(std::string_view object) const {
+    for (const CameraRecord& c : cameras)
+        if (c.object == object) return &c;
+    return nullptr;
+}
+
+const LightRecord* RenderFrame::FindLight(std::string_view object) const {
+    for (const LightRecord& l : lights)
+        if (l.object == object) return &l;
+    return nullptr;
+}
+
+}  // namespace engine

@@ -1,8 +1,12 @@
 #include "engine/render/render_system.h"
 
+#include <algorithm>
+
 #include "engine/core/time.h"
 #include "engine/render/camera.h"
 #include "engine/render/headless_render.h"
+#include "engine/render/image_effect.h"
+#include "engine/render/light.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/render_settings.h"
 #include "engine/render/renderer.h"
@@ -14,6 +18,42 @@ RenderSystem& RenderSystem::Instance() {
     static auto* system = new RenderSystem();
     return *system;
 }
+
+namespace {
+
+void RecordLights(RenderFrame& frame) {
+    for (const Ref<Light>& light : Light::allLights()) {
+        LightRecord l;
+        l.object = light->gameObject().name();
+        l.type = LightTypeName(light->type());
+        l.color = light->color();
+        l.intensity = light->intensity();
+        l.range = light->range();
+        l.spotAngle = light->spotAngle();
+        l.enabled = light->enabled();
+        l.position = light->transform().position();
+        l.forward = light->transform().forward();
+        frame.lights.push_back(std::move(l));
+    }
+}
+
+// Every camera that renders, lowest depth first, with its image effects run on its image.
+void RenderCameras(RenderFrame& frame) {
+    std::vector<Ref<Camera>> cameras = Camera::allCameras();
+    std::stable_sort(cameras.begin(), cameras.end(), [](const Ref<Camera>& a, const Ref<Camera>& b) {
+        return a->depth() < b->depth();
+    });
+    for (const Ref<Camera>& camera : cameras) {
+        if (!camera) continue;  // an effect on an earlier camera may have destroyed it
+        CameraRecord record;
+        record.object = camera->gameObject().name();
+        record.depth = camera->depth();
+        record.effects = ImageEffect::RunChain(*camera, record.passes);
+        frame.cameras.push_back(std::move(record));
+    }
+}
+
+}  // namespace
 
 RenderSystem::RenderSystem() : backend_(&HeadlessRender::Instance()) {}
 
@@ -43,6 +83,7 @@ RenderFrame RenderSystem::BuildFrame() {
             frame.draws.push_back(std::move(d));
         }
     }
+    RecordLights(frame);
     return frame;
 }
 
@@ -52,7 +93,9 @@ void RenderSystem::Render() {
         if (!g->alive() || !g->activeInHierarchy()) continue;
         for (auto& p : g->GetComponents<ParticleSystem>()) p->Simulate(dt);
     }
-    backend_->DrawFrame(BuildFrame());
+    RenderFrame frame = BuildFrame();
+    RenderCameras(frame);
+    backend_->DrawFrame(frame);
 }
 
 void RenderSystem::OnActiveChanged(GameObject* object) {

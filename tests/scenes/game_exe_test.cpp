@@ -146,4 +146,24 @@ TEST(GameExecutable, AScriptedPointerClicksAMenuButton) {
     EXPECT_NE(malformed.output.find("input.txt:2: "), std::string::npos) << malformed.output;
 }
 
+TEST(GameExecutable, TheDumpShowsCamerasAndLightsOfTheLastFrame) {
+    auto dir = ScratchDir("render");
+    WriteFile(dir / "b/build.json", R"({"scenes": ["a.json"]})");
+    WriteFile(dir / "b/a.json", R"({"objects": [
+        {"id": "cam", "name": "Main Camera", "tag": "MainCamera", "components": [{"type": "Camera"}]},
+        {"id": "sun", "name": "Sun", "rotation": [50, 0, 0], "components": [
+          {"type": "Light", "lightType": "Directional", "intensity": 0.5, "enabled": false}]}]})");
+    auto run = RunGame(dir, "--headless --frames 3 --build \"" + (dir / "b/build.json").string() + "\"");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    auto& render = run.dump["render"];
+    EXPECT_EQ(render["frame"], 3);
+    EXPECT_EQ(render["mainCamera"], "Main Camera");
+    ASSERT_EQ(render["cameras"].size(), 1u);
+    EXPECT_EQ(render["cameras"][0]["effects"], nlohmann::json::array());
+    ASSERT_EQ(render["lights"].size(), 1u);
+    EXPECT_EQ(render["lights"][0]["type"], "Directional");
+    EXPECT_EQ(render["lights"][0]["intensity"], 0.5);
+    EXPECT_EQ(render["lights"][0]["enabled"], false);
+}
+
 }  // namespace

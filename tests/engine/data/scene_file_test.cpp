@@ -180,6 +180,98 @@ TEST_F(SceneFileTest, PrefabsLoadFromTheirFolderAndInstantiate) {
     std::filesystem::remove_all(dir);
 }
 
+// A prefab made from scene text, as if read from prefabs/.
+void AddPrefab(const std::string& name, const std::string& text) {
+    std::vector<std::unique_ptr<GameObject>> objects;
+    std::string error;
+    ASSERT_TRUE(SceneLoader::LoadText(text, name + ".json", objects, error)) << error;
+    AssetDatabase::Instance().AddPrefab(name, std::move(objects));
+}
+
+const char* kCrate = R"({"objects": [
+    {"id": "crate", "name": "Crate", "components": [{"type": "Probe", "label": "crate", "other": {"ref": "lid"}}]},
+    {"id": "lid", "name": "Lid", "parent": "crate", "position": [0, 1, 0]}]})";
+
+TEST_F(SceneFileTest, PrefabsGoIntoComponentFieldsAndInstantiateAsComponents) {
+    AddPrefab("Crate", kCrate);
+    std::string error;
+    ASSERT_TRUE(SceneLoader::Spawn(R"({"objects": [{"id": "l", "name": "Spawner", "components": [
+        {"type": "Linker", "probe": {"prefab": "Crate", "component": "Probe"}, "place": {"prefab": "Crate"}}]},
+        {"id": "holder", "name": "Holder", "position": [5, 0, 0]}]})", error))
+        << error;
+    auto l = GameObject::Find("Spawner")->GetComponent<Linker>();
+    ASSERT_TRUE(l->probe);
+    EXPECT_FALSE(l->probe->gameObject().inWorld());  // the template's own component
+    EXPECT_EQ(l->probe->label, "crate");
+    EXPECT_EQ(&l->place->gameObject(), &l->probe->gameObject());
+
+    Journal().clear();
+    Ref<Probe> copy = Object::Instantiate(l->probe, Vector3(0, 3, 0), Quaternion::identity());
+    ASSERT_TRUE(copy);
+    EXPECT_NE(copy.get(), l->probe.get());
+    EXPECT_TRUE(copy->gameObject().inWorld());
+    EXPECT_EQ(copy->gameObject().name(), "Crate(Clone)");
+    EXPECT_EQ(copy->transform().position(), Vector3(0, 3, 0));
+    EXPECT_EQ(Journal(), (std::vector<std::string>{"crate.Awake", "crate.OnEnable"}));
+    // References inside the copied tree point into the copy.
+    EXPECT_EQ(copy->other->name(), "Lid");
+    EXPECT_TRUE(copy->other->inWorld());
+    EXPECT_EQ(copy->other->transform().position(), Vector3(0, 4, 0));
+
+    Ref<Transform> holder = &GameObject::Find("Holder")->transform();
+    Ref<Probe> child = Object::Instantiate(l->probe, holder.get());
+    EXPECT_EQ(child->transform().parent(), holder.get());
+    EXPECT_EQ(child->transform().position(), Vector3(5, 0, 0));
+    Ref<Transform> placed = Object::Instantiate(l->place);
+    EXPECT_TRUE(placed->gameObject().GetComponent<Probe>());
+
+    // A scene object's component: its whole object is copied, and fields keep their targets.
+    Ref<Linker> linker2 = Object::Instantiate(l);
+    EXPECT_EQ(linker2->gameObject().name(), "Spawner(Clone)");
+    EXPECT_EQ(linker2->probe.get(), l->probe.get());
+    Ref<Probe> none;
+    EXPECT_THROW(Object::Instantiate(none), NullReferenceError);
+
+    // The dump writes the field back as the file said it.
+    Json dump = engine::DumpState();
+    for (auto& o : dump["objects"])
+        if (o["id"] == "l")
+            for (auto& c : o["components"])
+                if (c["type"] == "Linker") {
+                    EXPECT_EQ(c["fields"]["probe"], Json({{"prefab", "Crate"}, {"component", "Probe"}}));
+                    EXPECT_EQ(c["fields"]["place"], Json({{"prefab", "Crate"}}));
+                }
+}
+
+TEST_F(SceneFileTest, BadPrefabReferencesNameTheField) {
+    AddPrefab("Crate", kCrate);
+    AddPrefab("Bare", R"({"objects": [{"id": "b"}]})");
+    AssetDatabase::Instance().SetPrefabDirectory("/nonexistent-prefabs");
+    struct Row {
+        const char* field;
+        const char* message;
+    } rows[] = {
+        {R"("probe": {"prefab": "Crate", "component": "Camera"})", "field 'probe': prefab 'Crate' has no Camera"},
+        {R"("probe": {"prefab": "Crate", "component": "Transform"})", "field 'probe': Transform does not fit a Probe field"},
+        {R"("probe": {"prefab": "Crate", "component": "Nonsense"})", "field 'probe': unknown component type 'Nonsense'"},
+        {R"("probe": {"prefab": "Crate", "component": 7})", "field 'probe': \"component\" must be a type name"},
+        {R"("probe": {"prefab": "Bare"})", "field 'probe': prefab 'Bare' has no Probe"},
+        {R"("probe": {"prefab": "Missing", "component": "Probe"})", "field 'probe': /nonexistent-prefabs/Missing.json"},
+        {R"("probe": {"prefab": 3})", "field 'probe': a prefab is {\"prefab\": name}"},
+        {R"("target": {"prefab": "Crate", "component": "Probe"})", "field 'target': an object field takes"},
+        {R"("note": {"prefab": "Crate"})", "field 'note': expected an asset name"},
+    };
+    for (const Row& row : rows) {
+        std::string text = std::string(R"({"objects": [{"id": "l", "components": [{"type": "Linker", )") + row.field +
+                           "}]}]}";
+        std::string error;
+        EXPECT_FALSE(SceneLoader::Spawn(text, error)) << row.field;
+        EXPECT_NE(error.find("object 'l', component 'Linker', " + std::string(row.message)), std::string::npos)
+            << error;
+    }
+    EXPECT_TRUE(Runtime::Get().Objects().empty());
+}
+
 TEST_F(SceneFileTest, BadAssetDefinitionsNameTheAsset) {
     std::string error;
     EXPECT_FALSE(AssetDatabase::Instance().LoadJson(
