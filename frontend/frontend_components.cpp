@@ -1,6 +1,7 @@
 #include "frontend/frontend_components.h"
 
 #include "frontend/alpha_ramp.h"
+#include "frontend/antialiasing_effect.h"
 #include "frontend/alpha_ramps.h"
 #include "frontend/audio_fades.h"
 #include "frontend/first_run_language_selector.h"
@@ -186,6 +187,10 @@ void RegisterFrontendComponents(engine::TypeRegistry& registry) {
         .Operation("ToggleVSync", &TM::ToggleVSync)
         .Operation("ToggleAntialiasing", &TM::ToggleAntialiasing)
         .Routine("TitleMenuStartFade", &TM::TitleMenuStartFade);
+    // On the camera: follows the settings panel's antialiasing key.
+    registry.Add<AntialiasingEffect>("AntialiasingEffect")
+        .Base("ImageEffect")
+        .Field("material", &AntialiasingEffect::material);
 }
 
 }  // namespace game

@@ -169,4 +169,32 @@ TEST(TitleMenuRun, TheResolutionComesFromTheDisplaysModes) {
     }
 }
 
+// The pointer opens the settings (button at 640, 300 on the 1280 x 720 screen) and toggles
+// the antialiasing (at 700, 230): the title camera's next frames are drawn without it.
+TEST(TitleMenuRun, TogglingTheAntialiasingOffTakesTheEffectOffTheCamera) {
+    auto dir = ScratchDir("title-antialiasing");
+    auto passes = [](const GameRun& run) {
+        for (auto& c : run.dump["render"]["cameras"])
+            if (c["object"] == "TitleCamera") return c["passes"];
+        return json();
+    };
+    auto before = RunGame(dir, "--headless --seconds 5");
+    ASSERT_EQ(before.exitCode, 0) << before.output;
+    EXPECT_EQ(passes(before), json({"camera", "material:antialiasing_pass"}));
+
+    auto dir2 = ScratchDir("title-antialiasing-off");
+    WriteFile(dir2 / "pointer.txt", R"(4.0 mouse move 640 300
+4.2 mouse left down
+4.3 mouse left up
+5.0 mouse move 700 230
+5.2 mouse left down
+5.3 mouse left up
+)");
+    auto after = RunGame(dir2, "--headless --seconds 6 --input \"" + (dir2 / "pointer.txt").string() + "\"");
+    ASSERT_EQ(after.exitCode, 0) << after.output;
+    EXPECT_EQ(after.dump["prefs"]["Antialiasing"], 0);
+    EXPECT_EQ(passes(after), json({"camera", "copy"}));
+    EXPECT_EQ(Errors(after), 0) << after.output;
+}
+
 }  // namespace
