@@ -9,6 +9,7 @@ namespace engine {
 
 Animation::Animation() { AnimationSystem::Instance().Add(this); }
 Animation::~Animation() { AnimationSystem::Instance().Remove(this); }
+void Animation::OnWorldStateChanged() { AnimationSystem::Instance().Add(this); }
 
 std::string Animation::OwnerName() const { return gameObject_ ? gameObject_->name() : std::string("?"); }
 

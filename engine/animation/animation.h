@@ -50,6 +50,7 @@ public:
 
 private:
     friend class AnimationSystem;
+    void OnWorldStateChanged() override;
     void AnimationUpdate();
     void SyncActive();
     void RebuildStates();
@@ -64,6 +65,7 @@ private:
     std::vector<std::unique_ptr<AnimationState>> states_;
     AnimationState standIn_;
     bool live_ = false;
+    bool pending_ = false, listed_ = false;  // the system's bookkeeping
 };
 
 }  // namespace engine

@@ -34,6 +34,7 @@ void FieldCodec<AnimatorUpdateMode>::Read(const Json& j, AnimatorUpdateMode& mod
 
 Animator::Animator() { AnimationSystem::Instance().Add(this); }
 Animator::~Animator() { AnimationSystem::Instance().Remove(this); }
+void Animator::OnWorldStateChanged() { AnimationSystem::Instance().Add(this); }
 
 std::string Animator::OwnerName() const { return gameObject_ ? gameObject_->name() : std::string("?"); }
 

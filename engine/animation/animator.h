@@ -76,6 +76,7 @@ public:
 
 private:
     friend class AnimationSystem;
+    void OnWorldStateChanged() override;
     struct Request {
         int state;
         float normalizedTime;
@@ -116,6 +117,7 @@ private:
     float speed_ = 1.0f;
     AnimatorUpdateMode updateMode_ = AnimatorUpdateMode::Normal;
     bool live_ = false;
+    bool pending_ = false, listed_ = false;  // the system's bookkeeping
     bool everLive_ = false;
 };
 

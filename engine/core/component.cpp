@@ -19,6 +19,15 @@ void Component::SendMessage(std::string_view message, SendMessageOptions options
     gameObject_->SendMessage(message, options);
 }
 
+bool Component::inActiveWorld() const {
+    return alive() && gameObject_ && objectActive_ && gameObject_->inWorld();
+}
+
+bool SceneOrderLess(const Component* a, const Component* b) {
+    std::uint64_t ga = a->gameObject_->sceneOrder(), gb = b->gameObject_->sceneOrder();
+    return ga != gb ? ga < gb : a->addOrder_ < b->addOrder_;
+}
+
 std::string Component::TypeName() const {
     return typeInfo_ ? typeInfo_->name : DemangledName(typeid(*this));
 }

@@ -84,6 +84,8 @@ Ref<Component> GameObject::AddComponent(std::unique_ptr<Component> component) {
     raw->typeInfo_ = TypeRegistry::Instance().FindByType(typeid(*raw));
     raw->setName(name());
     raw->objectActive_ = activeInHierarchy_;
+    static std::uint64_t nextAddOrder = 1;
+    raw->addOrder_ = nextAddOrder++;
     components_.push_back(std::move(component));
     if (inWorld_) Runtime::Get().ComponentAdded(*this, *raw);
     return Ref<Component>(raw);

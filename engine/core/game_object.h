@@ -19,7 +19,12 @@ public:
     static Ref<GameObject> Create(std::string name = "GameObject");
 
     const std::string& tag() const { return tag_; }
-    void setTag(std::string tag) { tag_ = std::move(tag); }
+    void setTag(std::string tag) {
+        tag_ = std::move(tag);
+        ++tagChanges_;
+    }
+    // Counts tag changes anywhere, so that lookups by tag know when to look again.
+    static unsigned long long tagChanges() { return tagChanges_; }
     bool CompareTag(std::string_view tag) const { return tag_ == tag; }
 
     bool activeSelf() const { return activeSelf_; }
@@ -61,6 +66,8 @@ public:
     bool inWorld() const { return inWorld_; }
     // True while the engine tears the object down (its components go first).
     bool destroying() const { return destroying_; }
+    // Rank in the world's list of objects (set when the object enters the world).
+    std::uint64_t sceneOrder() const { return sceneOrder_; }
     // Prefab assets are kept out of the world and only cloned.
     const std::string& prefabName() const { return prefabName_; }
 
@@ -74,12 +81,14 @@ private:
     // object of the subtree whose activeInHierarchy flipped.
     void ChangeHierarchy(const std::function<void()>& change);
 
+    static inline unsigned long long tagChanges_ = 0;
     std::string tag_ = "Untagged";
     bool activeSelf_ = true;
     bool activeInHierarchy_ = true;
     bool persistent_ = false;
     bool inWorld_ = false;
     bool destroying_ = false;
+    std::uint64_t sceneOrder_ = 0;
     std::string fileId_;
     std::string prefabName_;
     Transform* transform_ = nullptr;

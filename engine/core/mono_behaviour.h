@@ -17,6 +17,8 @@ struct CoroutineHandle {
 
 class MonoBehaviour : public Behaviour {
 public:
+    MonoBehaviour() { isMonoBehaviour_ = true; }
+
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
@@ -51,6 +53,7 @@ private:
     bool noUpdate_ = false;
     bool noLateUpdate_ = false;
     bool noGUI_ = false;
+    bool inGuiList_ = false;
 };
 
 }  // namespace engine

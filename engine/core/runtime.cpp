@@ -73,6 +73,7 @@ void Runtime::Reset() {
         for (auto& c : g->components_) {
             for (EngineSystem* s : systems_) s->OnComponentDestroyed(c.get());
             c->MarkDead();
+            StateChanged(*c);
         }
         g->MarkDead();
     }
@@ -81,6 +82,7 @@ void Runtime::Reset() {
     updateList_.clear();
     lateUpdateList_.clear();
     startQueue_.clear();
+    guiList_.Clear();
     behavioursDirty_ = false;
     listsDirty_ = false;
     clock_ = Clock{};
@@ -104,7 +106,7 @@ void Runtime::RebuildBehaviourList() {
     behaviours_.clear();
     for (auto& g : objects_)
         for (auto& c : g->components_)
-            if (auto* mb = dynamic_cast<MonoBehaviour*>(c.get())) behaviours_.push_back(mb);
+            if (auto* mb = AsMonoBehaviour(c.get())) behaviours_.push_back(mb);
     behavioursDirty_ = false;
     listsDirty_ = true;
 }
@@ -148,10 +150,37 @@ void Runtime::CallGuarded(Component* component, const char* callback, const std:
 }
 
 void Runtime::ForEachOnGUI(const std::function<void(MonoBehaviour&)>& fn) {
-    for (MonoBehaviour* mb : Behaviours()) {
-        if (mb->noGUI_ || !mb->alive() || !mb->awoken_ || !mb->isActiveAndEnabled()) continue;
+    // OnGUI may switch behaviours on and off: after each call the pass goes on from the
+    // caller's place in scene order, so that it sees the list as it is now.
+    const auto& list = guiList_.items();
+    size_t i = 0;
+    unsigned long long seen = guiList_.changes();
+    MonoBehaviour* last = nullptr;
+    for (;;) {
+        if (last) {
+            if (guiList_.changes() == seen) ++i;
+            else i = guiList_.UpperBound(last), seen = guiList_.changes();
+        }
+        if (i >= list.size()) break;
+        MonoBehaviour* mb = list[i];
+        last = mb;
+        if (!mb->awoken_) continue;
         Guard(mb, "OnGUI", [&] { fn(*mb); });
+        if (mb->noGUI_) SyncGuiEntry(*mb);  // its class has no OnGUI: never again
     }
+}
+
+void Runtime::SyncGuiEntry(MonoBehaviour& mb) {
+    bool want = !mb.noGUI_ && mb.inActiveWorldAndEnabled();
+    if (want == mb.inGuiList_) return;
+    mb.inGuiList_ = want;
+    if (want) guiList_.Insert(&mb);
+    else guiList_.Erase(&mb);
+}
+
+void Runtime::StateChanged(Component& component) {
+    component.OnWorldStateChanged();
+    if (MonoBehaviour* mb = AsMonoBehaviour(&component)) SyncGuiEntry(*mb);
 }
 
 // --- objects entering the world ---
@@ -166,11 +195,14 @@ void Runtime::AdoptScene(std::vector<std::unique_ptr<GameObject>> objects) {
     std::vector<GameObject*> added;
     for (auto& g : objects) {
         g->inWorld_ = true;
+        g->sceneOrder_ = nextSceneOrder_++;
         g->UpdateActiveInHierarchy();
         added.push_back(g.get());
         objects_.push_back(std::move(g));
     }
     behavioursDirty_ = true;
+    for (GameObject* g : added)
+        for (auto& c : g->components_) StateChanged(*c);
     for (GameObject* g : added)
         if (g->alive() && g->activeInHierarchy()) AwakeObject(*g);
 }
@@ -179,7 +211,7 @@ void Runtime::AwakeObject(GameObject& object) {
     std::vector<Ref<Component>> comps;
     for (auto& c : object.components_) comps.emplace_back(c.get());
     for (auto& ref : comps) {
-        auto* mb = dynamic_cast<MonoBehaviour*>(ref.get());
+        auto* mb = AsMonoBehaviour(ref.get());
         if (!mb || !object.activeInHierarchy()) continue;
         if (!mb->awoken_) {
             mb->awoken_ = true;
@@ -194,7 +226,8 @@ void Runtime::AwakeObject(GameObject& object) {
 
 void Runtime::ComponentAdded(GameObject& owner, Component& component) {
     behavioursDirty_ = true;
-    auto* mb = dynamic_cast<MonoBehaviour*>(&component);
+    StateChanged(component);
+    auto* mb = AsMonoBehaviour(&component);
     if (!mb || !owner.activeInHierarchy()) return;
     Ref<Component> ref(&component);
     mb->awoken_ = true;
@@ -208,11 +241,12 @@ void Runtime::ComponentAdded(GameObject& owner, Component& component) {
 void Runtime::ActiveChanged(GameObject& object, bool wasActive) {
     bool now = object.activeInHierarchy();
     if (now == wasActive) return;
+    for (auto& c : object.components_) StateChanged(*c);
     if (now) {
         AwakeObject(object);
     } else {
         for (auto& c : object.components_) {
-            auto* mb = dynamic_cast<MonoBehaviour*>(c.get());
+            auto* mb = AsMonoBehaviour(c.get());
             if (!mb || !mb->alive()) continue;
             // Deactivating stops the object's coroutines; disabling a component does not.
             StopCoroutines(*mb, nullptr, 0);
@@ -223,7 +257,8 @@ void Runtime::ActiveChanged(GameObject& object, bool wasActive) {
 }
 
 void Runtime::EnabledChanged(Behaviour& behaviour, bool wasEnabled) {
-    auto* mb = dynamic_cast<MonoBehaviour*>(&behaviour);
+    StateChanged(behaviour);
+    auto* mb = AsMonoBehaviour(&behaviour);
     if (!mb || !mb->gameObject().activeInHierarchy() || !mb->awoken_) return;
     if (mb->enabled()) {
         QueueStart(mb);
@@ -250,12 +285,13 @@ void Runtime::ScheduleDestroy(Object* obj, double atGameTime) {
 }
 
 void Runtime::ReleaseComponent(GameObject& owner, Component* component) {
-    if (auto* mb = dynamic_cast<MonoBehaviour*>(component)) {
+    if (auto* mb = AsMonoBehaviour(component)) {
         StopCoroutines(*mb, nullptr, 0);
         CancelInvokes(*mb, nullptr);
     }
     for (EngineSystem* s : systems_) s->OnComponentDestroyed(component);
     component->MarkDead();
+    StateChanged(*component);
     behavioursDirty_ = true;
 }
 
@@ -270,13 +306,13 @@ void Runtime::DestroyObjectTree(GameObject* root) {
     for (GameObject* g : tree) {
         if (!g->activeInHierarchy()) continue;
         for (auto& c : g->components_)
-            if (auto* mb = dynamic_cast<MonoBehaviour*>(c.get()))
+            if (auto* mb = AsMonoBehaviour(c.get()))
                 if (mb->alive() && mb->awoken_ && mb->enabled())
                     CallGuarded(mb, "OnDisable", [&] { mb->OnDisable(); });
     }
     for (GameObject* g : tree)
         for (auto& c : g->components_)
-            if (auto* mb = dynamic_cast<MonoBehaviour*>(c.get()))
+            if (auto* mb = AsMonoBehaviour(c.get()))
                 if (mb->alive() && mb->awoken_) CallGuarded(mb, "OnDestroy", [&] { mb->OnDestroy(); });
     for (GameObject* g : tree) {
         for (auto& c : g->components_)
@@ -308,7 +344,7 @@ void Runtime::DestroyNow(Object* obj) {
         return;
     }
     GameObject& owner = c->gameObject();
-    if (auto* mb = dynamic_cast<MonoBehaviour*>(c)) {
+    if (auto* mb = AsMonoBehaviour(c)) {
         if (mb->awoken_ && mb->enabled() && owner.activeInHierarchy())
             CallGuarded(mb, "OnDisable", [&] { mb->OnDisable(); });
         if (mb->awoken_) CallGuarded(mb, "OnDestroy", [&] { mb->OnDestroy(); });

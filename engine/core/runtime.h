@@ -8,6 +8,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/mono_behaviour.h"
 #include "engine/core/scene_manager.h"
+#include "engine/core/scene_ordered_list.h"
 
 namespace engine {
 
@@ -84,7 +85,8 @@ public:
     void ScheduleDestroy(Object* obj, double atGameTime);
     void MarkPersistent(GameObject* object);
     void CallGuarded(Component* component, const char* callback, const std::function<void()>& fn);
-    // Only the behaviours whose class has OnGUI (the GUI calls this once per GUI event).
+    // Only the behaviours whose class has OnGUI, active and enabled when their turn comes, in
+    // scene order (the GUI calls this once per GUI event).
     void ForEachOnGUI(const std::function<void(MonoBehaviour&)>& fn);
 
     CoroutineHandle StartCoroutine(MonoBehaviour& owner, Coroutine routine, std::string name);
@@ -118,11 +120,20 @@ private:
     void RunCoroutines();
     void RunDestroys();
     void RebuildBehaviourList();
+    // Tells the component, and the OnGUI list, that it may have joined or left the running world.
+    void StateChanged(Component& component);
+    void SyncGuiEntry(MonoBehaviour& mb);
+    static MonoBehaviour* AsMonoBehaviour(Component* c) {
+        return c && c->isMonoBehaviour_ ? static_cast<MonoBehaviour*>(c) : nullptr;
+    }
 
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::vector<MonoBehaviour*> behaviours_;
     std::vector<MonoBehaviour*> updateList_, lateUpdateList_;  // only classes that have the callback
     std::vector<Ref<MonoBehaviour>> startQueue_;
+    // Active and enabled behaviours whose class may have OnGUI (those without leave after one call).
+    SceneOrderedList<MonoBehaviour> guiList_;
+    std::uint64_t nextSceneOrder_ = 1;
     bool behavioursDirty_ = false;
     bool listsDirty_ = false;
     void RefreshLists();

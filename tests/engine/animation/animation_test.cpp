@@ -21,6 +21,7 @@ class AnimationTest : public ::testing::Test {
 protected:
     void SetUp() override {
         engine::testing::FreshRun();
+        AnimationSystem::SetRecording(true);
         std::string error;
         ASSERT_TRUE(AssetDatabase::Instance().LoadJson(Json::parse(R"({"assets": {
             "Idle": {"type": "AnimationClip", "length": 1.0, "wrapMode": "Loop"},

@@ -36,6 +36,7 @@ class AnimatorTest : public ::testing::Test {
 protected:
     void SetUp() override {
         engine::testing::FreshRun();
+        AnimationSystem::SetRecording(true);
         std::string error;
         ASSERT_TRUE(AssetDatabase::Instance().LoadJson(Json::parse(R"({"assets": {
             "Idle": {"type": "AnimationClip", "length": 1.0, "loop": true},
@@ -281,6 +282,73 @@ TEST_F(AnimatorTest, ComingBackActiveStartsOverInTheDefaultStates) {
     EXPECT_FLOAT_EQ(hero->GetCurrentAnimatorStateInfo(0).normalizedTime, 0.0f);
     EXPECT_FLOAT_EQ(hero->GetLayerWeight(1), 0.0f);
     EXPECT_FLOAT_EQ(hero->GetFloat("Speed"), 4.0f) << "parameters are kept";
+}
+
+// The system walks a list of the animators that take part: a stale list would move one that
+// is disabled or inactive, miss one that came back or came late, or touch a destroyed one.
+TEST_F(AnimatorTest, OnlyAnimatorsThatTakePartAdvance) {
+    Ref<Animator> hero = SpawnHero();
+    auto rig = GameObject::Create("Rig");
+    hero->transform().SetParent(&rig->transform());
+    auto& system = AnimationSystem::Instance();
+    auto time = [&] { return hero->GetCurrentAnimatorStateInfo(0).normalizedTime; };
+    Frames(6);
+    EXPECT_NEAR(time(), 0.1f, 1e-4);
+    EXPECT_EQ(system.liveCount(), 1u);
+
+    struct Case {
+        const char* what;
+        std::function<void()> off, on;
+    };
+    const Case cases[] = {
+        {"disabled", [&] { hero->setEnabled(false); }, [&] { hero->setEnabled(true); }},
+        {"its parent inactive", [&] { rig->SetActive(false); }, [&] { rig->SetActive(true); }},
+        {"disabled while inactive", [&] { rig->SetActive(false), hero->setEnabled(false); },
+         [&] { hero->setEnabled(true), rig->SetActive(true); }},
+    };
+    for (const Case& c : cases) {
+        c.off();
+        float before = time();
+        Frames(6);
+        EXPECT_FLOAT_EQ(time(), before) << c.what;
+        EXPECT_EQ(system.liveCount(), 0u) << c.what;
+        c.on();
+        Frames(6);
+        EXPECT_NEAR(time(), 0.1f, 1e-4) << c.what << ", then back: it starts over and runs";
+        EXPECT_EQ(system.liveCount(), 1u) << c.what;
+    }
+
+    // One added during play runs from the next frame; a destroyed one leaves the list.
+    auto late = GameObject::Create("Late")->AddComponent<Animator>();
+    late->setLayers(hero->layers());
+    Frames(6);
+    EXPECT_NEAR(late->GetCurrentAnimatorStateInfo(0).normalizedTime, 0.1f, 1e-4);
+    EXPECT_EQ(system.liveCount(), 2u);
+    Object::Destroy(rig);
+    Frames(2);
+    EXPECT_FALSE(hero);
+    EXPECT_EQ(system.liveCount(), 1u);
+    EXPECT_NEAR(late->GetCurrentAnimatorStateInfo(0).normalizedTime, 8.0f / 60.0f, 1e-4);
+}
+
+// Over a long run the record keeps the latest states only; without recording it keeps none.
+TEST_F(AnimatorTest, TheRecordIsABoundedWindowOfTheLatestStates) {
+    Ref<Animator> hero = SpawnHero();
+    const int plays = static_cast<int>(AnimationSystem::kRecordWindow) + 500;
+    for (int i = 0; i < plays; ++i) {
+        hero->Play(i % 2 ? "Walk" : "Jump", 0, 0.0f);
+        Frames(1);
+    }
+    const auto& records = AnimationSystem::Records();
+    EXPECT_EQ(records.size(), AnimationSystem::kRecordWindow);
+    EXPECT_EQ(records.back().state, plays % 2 ? "Jump" : "Walk");
+    EXPECT_EQ(records.back().frame, Time::frameCount());
+
+    AnimationSystem::SetRecording(false);
+    AnimationSystem::ClearRecords();
+    hero->Play("Walk", 0, 0.0f);
+    Frames(2);
+    EXPECT_TRUE(records.empty());
 }
 
 // --- scene files ---
