@@ -21,6 +21,7 @@
 #include "engine/data/scene_loader.h"
 #include "engine/input/input_system.h"
 #include "engine/input/scripted_input.h"
+#include "engine/platform/desktop_session.h"
 #include "engine/platform/engine_setup.h"
 #include "engine/storage/player_prefs.h"
 
@@ -48,6 +49,9 @@ const char* kUsage =
     "  --resolutions LIST       the display modes reported, WxH@Hz,... (headless; default\n"
     "                           800x600@60,1024x768@60,1280x720@60,1600x900@60,1920x1080@60)\n"
     "  --dump FILE              at exit, write the state as JSON\n"
+    "  --screenshot FILE        with a window: write the last frame drawn as a PNG at exit\n"
+    "  --record FILE            with a window: write the live input as an input script that\n"
+    "                           --headless --input FILE replays frame for frame\n"
     "  --trace FILE             write events as JSON lines\n"
     "\n"
     "Input scripts (--input FILE): one event a line, '#' starts a comment.\n"
@@ -62,6 +66,7 @@ const char* kUsage =
     "    VALUE   down, up or a number; an axis keeps its value until the next line for it\n"
     "  TIME mouse move X Y                   the pointer, in screen pixels from the bottom-left\n"
     "  TIME mouse left|right|middle down|up  a mouse button, where the pointer is\n"
+    "  TIME clock step S                     (recordings) the frame starting at TIME lasts S seconds\n"
     "  An input changes at most once a frame (a quick tap is spread over two frames), and so does\n"
     "  the pointer as a whole. A malformed line stops the game with the file and line (status 1).\n";
 
@@ -72,7 +77,7 @@ struct Options {
     std::optional<long long> frames;
     std::optional<double> seconds;
     double dt = 1.0 / 60.0;
-    std::string input, dataDir, language, dump, trace;
+    std::string input, dataDir, language, dump, trace, screenshot, record;
     std::optional<std::vector<engine::Resolution>> resolutions;
     unsigned seed = 12345;
 };
@@ -177,6 +182,10 @@ int main(int argc, char** argv) {
             opt.resolutions = std::move(modes);
         } else if (a == "--dump") {
             if (!value(opt.dump)) return BadOption("--dump needs a file");
+        } else if (a == "--screenshot") {
+            if (!value(opt.screenshot)) return BadOption("--screenshot needs a file");
+        } else if (a == "--record") {
+            if (!value(opt.record)) return BadOption("--record needs a file");
         } else if (a == "--trace") {
             if (!value(opt.trace)) return BadOption("--trace needs a file");
         } else {
@@ -205,20 +214,23 @@ int main(int argc, char** argv) {
 
     engine::BuildList build;
     std::string error;
-    if (!build.Load(opt.build.empty() ? DefaultBuildFile(argv[0]) : opt.build, error)) {
+    const std::string buildFile = opt.build.empty() ? DefaultBuildFile(argv[0]) : opt.build;
+    if (!build.Load(buildFile, error)) {
         std::cerr << "game: " << error << "\n";
         return 1;
     }
     auto& runtime = engine::Runtime::Get();
     runtime.SetSceneSource(&build);
 
+    engine::ScriptedInput* script = nullptr;
     if (!opt.input.empty()) {
-        auto script = engine::ScriptedInput::Load(opt.input, error);
-        if (!script) {
+        auto loaded = engine::ScriptedInput::Load(opt.input, error);
+        if (!loaded) {
             std::cerr << "game: " << error << "\n";
             return 1;
         }
-        engine::InputSystem::AddSource(std::make_unique<engine::ScriptedInput>(std::move(*script)));
+        script = static_cast<engine::ScriptedInput*>(
+            engine::InputSystem::AddSource(std::make_unique<engine::ScriptedInput>(std::move(*loaded))));
     }
 
     if (opt.scene >= build.Count()) {
@@ -226,32 +238,61 @@ int main(int argc, char** argv) {
                   << build.Count() << ")\n";
         return 1;
     }
+    // With a display (and without --headless) the game plays in a window on the wall clock.
+    std::optional<engine::DesktopSession> desktop;
+    if (!opt.headless) {
+        engine::DesktopSession::Options d;
+        d.title = kGameName;
+        d.frames = opt.frames ? *opt.frames : -1;
+        d.seconds = opt.seconds ? *opt.seconds : -1;
+        d.firstStep = opt.dt;
+        d.screenshot = opt.screenshot;
+        d.record = opt.record;
+        d.bindings = (std::filesystem::path(buildFile).parent_path() / "input.json").string();
+        desktop.emplace();
+        std::string why;
+        if (!desktop->Open(d, why)) {
+            desktop.reset();
+            std::cerr << "game: no window (" << why << "); playing headless in real time "
+                         "(use --headless --seconds S --dump FILE to see the state; Ctrl-C stops)\n";
+        } else {
+            for (const std::string& w : desktop->warnings()) std::cerr << "game: " << w << "\n";
+        }
+    }
+    if (!desktop && (!opt.screenshot.empty() || !opt.record.empty()))
+        std::cerr << "game: --screenshot and --record need the window; this run writes neither\n";
+
     // The first scene's Awake already reads the step its frames will have.
-    runtime.clock().deltaTime = runtime.clock().unscaledDeltaTime = static_cast<float>(opt.dt);
+    const double firstStep = script ? script->StepAt(0.0, opt.dt) : opt.dt;
+    runtime.clock().deltaTime = runtime.clock().unscaledDeltaTime = static_cast<float>(firstStep);
     // A scene that cannot be loaded has been reported by the engine's log.
     if (!runtime.LoadSceneNow(opt.scene)) return 1;
 
-    // Headless runs are bounded by --frames/--seconds, or run until the game quits.
-    long long limit = -1;
-    if (opt.frames) limit = *opt.frames;
-    if (opt.seconds) {
-        long long bySeconds = static_cast<long long>(std::ceil(*opt.seconds / opt.dt - 1e-9));
-        limit = limit < 0 ? bySeconds : std::min(limit, bySeconds);
-    }
-    // A run without a limit plays in real time instead of spinning; so does a plain run, which
-    // is still headless without a window back end.
-    const bool paced = !opt.headless || limit < 0;
-    if (!opt.headless)
-        std::cerr << "game: no window back end in this build; playing headless in real time "
-                     "(use --headless --seconds S --dump FILE to see the state; Ctrl-C stops)\n";
     // Ctrl-C ends the run cleanly, so the preference store is written as at any exit.
     std::signal(SIGINT, OnInterrupt);
     std::signal(SIGTERM, OnInterrupt);
-    WallClockPacer pacer(opt.dt);
-    for (long long frame = 0; limit < 0 || frame < limit; ++frame) {
-        runtime.Step(opt.dt);
-        if (engine::Application::quitRequested() || g_interrupted) break;
-        if (paced) pacer.WaitForNextFrame();
+    int status = 0;
+    if (desktop) {
+        status = desktop->Run(&g_interrupted);
+    } else {
+        // Headless runs are bounded by --frames/--seconds, or run until the game quits.
+        long long limit = -1;
+        if (opt.frames) limit = *opt.frames;
+        if (opt.seconds) {
+            long long bySeconds = static_cast<long long>(std::ceil(*opt.seconds / opt.dt - 1e-9));
+            limit = limit < 0 ? bySeconds : std::min(limit, bySeconds);
+        }
+        // A run without a limit plays in real time instead of spinning; so does a plain run
+        // that found no window.
+        const bool paced = !opt.headless || limit < 0;
+        WallClockPacer pacer(opt.dt);
+        for (long long frame = 0; limit < 0 || frame < limit; ++frame) {
+            // A recording from the window replays its own steps.
+            double step = script ? script->StepAt(runtime.clock().realtime, opt.dt) : opt.dt;
+            runtime.Step(step);
+            if (engine::Application::quitRequested() || g_interrupted) break;
+            if (paced) pacer.WaitForNextFrame();
+        }
     }
 
     if (!opt.dump.empty()) {
@@ -264,5 +305,5 @@ int main(int argc, char** argv) {
     }
     engine::PlayerPrefs::Close();
     engine::Trace::Close();
-    return 0;
+    return status;
 }

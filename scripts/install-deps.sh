@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build needs, if any are missing.
 set -euo pipefail
-pkgs=(build-essential cmake nlohmann-json3-dev libgtest-dev libgmock-dev libbenchmark-dev pkgconf libutf8proc-dev)
+pkgs=(build-essential cmake nlohmann-json3-dev libgtest-dev libgmock-dev libbenchmark-dev pkgconf libutf8proc-dev
+      libsdl2-dev libepoxy-dev libfreetype-dev libstb-dev fonts-dejavu-core fonts-wqy-microhei
+      xvfb xauth libgl1-mesa-dri)
 missing=()
 for p in "${pkgs[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

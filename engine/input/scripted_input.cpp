@@ -94,6 +94,25 @@ std::optional<InputEvent> ParseMouseLine(const std::vector<std::string_view>& f,
     return InputEvent::MouseButton(*time, button, f[3] == "down");
 }
 
+// TIME clock step S: a frame's real step, as the window recorded it.
+std::optional<std::pair<double, double>> ParseClockLine(const std::vector<std::string_view>& f, std::string& why) {
+    if (f.size() != 4 || f[2] != "step") {
+        why = "expected TIME clock step S";
+        return std::nullopt;
+    }
+    std::optional<double> time = ParseNumber(f[0]);
+    if (!time || *time < 0.0) {
+        why = "bad time '" + std::string(f[0]) + "' (seconds, 0 or more)";
+        return std::nullopt;
+    }
+    std::optional<double> step = ParseNumber(f[3]);
+    if (!step || *step <= 0.0 || *step > 1.0) {
+        why = "bad step '" + std::string(f[3]) + "' (seconds, more than 0 and at most 1)";
+        return std::nullopt;
+    }
+    return std::make_pair(*time, *step);
+}
+
 // The event of one line, or the reason it is refused.
 std::optional<InputEvent> ParseLine(const std::vector<std::string_view>& f, std::string& why) {
     if (f.size() >= 2 && f[1] == "mouse") return ParseMouseLine(f, why);
@@ -186,6 +205,15 @@ std::optional<ScriptedInput> ScriptedInput::Parse(std::string_view text, std::st
         std::vector<std::string_view> fields = Fields(line);
         if (fields.empty()) continue;
         std::string why;
+        if (fields.size() >= 2 && fields[1] == "clock") {
+            std::optional<std::pair<double, double>> step = ParseClockLine(fields, why);
+            if (!step) {
+                error = std::string(name) + ":" + std::to_string(lineNumber) + ": " + why;
+                return std::nullopt;
+            }
+            script.steps_.push_back(*step);
+            continue;
+        }
         std::optional<InputEvent> event = ParseLine(fields, why);
         if (!event) {
             error = std::string(name) + ":" + std::to_string(lineNumber) + ": " + why;
@@ -195,12 +223,20 @@ std::optional<ScriptedInput> ScriptedInput::Parse(std::string_view text, std::st
     }
     std::stable_sort(script.events_.begin(), script.events_.end(),
                      [](const InputEvent& a, const InputEvent& b) { return a.time < b.time; });
+    std::stable_sort(script.steps_.begin(), script.steps_.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
     return script;
 }
 
 void ScriptedInput::Poll(double realTime, InputEvents& out) {
     while (next_ < events_.size() && events_[next_].time <= realTime + kTimeEpsilon)
         out.push_back(events_[next_++]);
+}
+
+double ScriptedInput::StepAt(double realTime, double fallback) {
+    while (nextStep_ < steps_.size() && steps_[nextStep_].first <= realTime + kTimeEpsilon)
+        step_ = steps_[nextStep_++].second;
+    return nextStep_ > 0 ? step_ : fallback;
 }
 
 }  // namespace engine

@@ -3,6 +3,8 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "engine/input/input_source.h"
 
@@ -20,6 +22,9 @@ namespace engine {
 //   TIME mouse move X Y
 //   TIME mouse left|right|middle down|up
 // An event applies at the first poll whose real time has reached it.
+// A recording from the window also carries each frame's real step, so that a headless replay
+// runs the same frames:
+//   TIME clock step S           # the frame that starts at real time TIME lasts S seconds
 class ScriptedInput : public InputSource {
 public:
     static std::optional<ScriptedInput> Load(const std::string& path, std::string& error);
@@ -31,9 +36,17 @@ public:
 
     const InputEvents& events() const { return events_; }
 
+    // The real step of the frame that starts at `realTime`: the last clock step line due by
+    // then, or `fallback` when there is none (a script without clock lines changes no step).
+    double StepAt(double realTime, double fallback);
+    bool hasSteps() const { return !steps_.empty(); }
+
 private:
     InputEvents events_;  // sorted by time
     std::size_t next_ = 0;
+    std::vector<std::pair<double, double>> steps_;  // (time, step), sorted by time
+    std::size_t nextStep_ = 0;
+    double step_ = 0.0;
 };
 
 }  // namespace engine

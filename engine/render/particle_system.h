@@ -25,6 +25,8 @@ public:
     bool isEmitting() const { return isPlaying(); }
     bool IsAlive() const { return isPlaying() || particleCount() > 0; }
     int particleCount() const { return static_cast<int>(ages_.size()); }
+    // Seconds each live particle has lived, for the back end that draws them.
+    const std::vector<float>& ages() const { return ages_; }
     // Seconds of game time since Play.
     float time() const { return time_; }
 

@@ -66,6 +66,8 @@ public:
     void Apply(bool updateMipmaps = true, bool makeNoLongerReadable = false);
     // Times Apply was called: lets a back end know when to re-upload.
     int applyCount() const { return applyCount_; }
+    // What a back end draws: the pixels, readable or not (never for game code).
+    const std::vector<Color>& pixelsForDrawing() const { return pixels_; }
 
     // Whole-image fill, as asset definitions use.
     void Fill(const Color& color);
