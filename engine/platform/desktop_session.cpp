@@ -43,6 +43,7 @@ bool DesktopSession::Open(const Options& options, std::string& why) {
         return false;
     }
     if (!warning.empty()) warnings_.push_back(warning);
+    renderer_->SetMultisampled(window_->multisampled());
     display_ = std::make_unique<DesktopDisplay>(window_->handle(), Resolution{options.width, options.height, 60},
                                                 window_->multisampled());
     Screen::SetBackend(display_.get());

@@ -11,6 +11,7 @@
 #include "engine/data/asset_database.h"
 #include "engine/gui/gui_recorder.h"
 #include "engine/render/camera.h"
+#include "engine/render/headless_render.h"
 #include "engine/render/material.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/render_settings.h"
@@ -36,31 +37,58 @@ uniform mat4 uModel;
 uniform vec2 uUvScale;
 uniform vec2 uUvOffset;
 out vec3 vNormal;
+out vec3 vWorld;
 out vec2 vUv;
 void main() {
     gl_Position = uMvp * vec4(aPosition, 1.0);
     vNormal = mat3(uModel) * aNormal;
+    vWorld = (uModel * vec4(aPosition, 1.0)).xyz;
     vUv = aUv * uUvScale + uUvOffset;
 }
 )";
 
 const char* kFragmentShader = R"(#version 330 core
 in vec3 vNormal;
+in vec3 vWorld;
 in vec2 vUv;
 uniform vec4 uColor;
 uniform int uMode;          // 0 colour, 1 texture, 2 glyph coverage
 uniform sampler2D uTexture;
 uniform bool uLit;
-uniform vec3 uLightDirection;  // towards the light
 uniform vec3 uAmbient;
+// The scene's lights: kind 0 directional, 1 point, 2 spot.
+const int kMaxLights = 8;
+uniform int uLightCount;
+uniform int uLightKind[kMaxLights];
+uniform vec3 uLightPosition[kMaxLights];
+uniform vec3 uLightForward[kMaxLights];
+uniform vec3 uLightColor[kMaxLights];   // colour times intensity
+uniform float uLightRange[kMaxLights];
+uniform float uLightCosHalfAngle[kMaxLights];
 out vec4 fragColor;
 void main() {
     vec4 c = uColor;
     if (uMode == 1) c *= texture(uTexture, vUv);
     else if (uMode == 2) c.a *= texture(uTexture, vUv).r;
     if (uLit) {
-        float d = max(dot(normalize(vNormal), uLightDirection), 0.0);
-        c.rgb *= min(uAmbient + vec3(d), vec3(1.0));
+        vec3 n = normalize(vNormal);
+        vec3 light = uAmbient;
+        for (int i = 0; i < uLightCount; ++i) {
+            vec3 towards;
+            float reach = 1.0;
+            if (uLightKind[i] == 0) {
+                towards = -uLightForward[i];
+            } else {
+                vec3 d = uLightPosition[i] - vWorld;
+                float dist = length(d);
+                towards = d / max(dist, 1e-4);
+                float r = clamp(1.0 - dist / max(uLightRange[i], 1e-4), 0.0, 1.0);
+                reach = r * r;
+                if (uLightKind[i] == 2 && dot(-towards, uLightForward[i]) < uLightCosHalfAngle[i]) reach = 0.0;
+            }
+            light += uLightColor[i] * max(dot(n, towards), 0.0) * reach;
+        }
+        c.rgb *= min(light, vec3(1.0));
     }
     if (c.a <= 0.0) discard;
     fragColor = c;
@@ -131,10 +159,7 @@ Vector3 ParticleDirection(size_t i) {
 
 }  // namespace
 
-GlRenderer::GlRenderer() {
-    Vector3 towardsLight = Quaternion::Euler(50.0f, -30.0f, 0.0f) * Vector3(0, 0, -1);
-    lightDirection_ = towardsLight;
-}
+GlRenderer::GlRenderer() = default;
 
 GlRenderer::~GlRenderer() {
     if (!ready_) return;
@@ -214,8 +239,21 @@ void GlRenderer::Use(const DrawState& s) {
     glUniform2f(glGetUniformLocation(program_, "uUvScale"), s.uvScale[0], s.uvScale[1]);
     glUniform2f(glGetUniformLocation(program_, "uUvOffset"), s.uvOffset[0], s.uvOffset[1]);
     glUniform1i(glGetUniformLocation(program_, "uLit"), s.lit ? 1 : 0);
-    glUniform3f(glGetUniformLocation(program_, "uLightDirection"), lightDirection_.x, lightDirection_.y,
-                lightDirection_.z);
+    const int count = static_cast<int>(std::min<size_t>(lights_.size(), kMaxLights));
+    glUniform1i(glGetUniformLocation(program_, "uLightCount"), count);
+    for (int i = 0; i < count; ++i) {
+        const LightRecord& l = lights_[static_cast<size_t>(i)];
+        auto at = [&](const char* name) {
+            return glGetUniformLocation(program_, (std::string(name) + "[" + std::to_string(i) + "]").c_str());
+        };
+        int kind = l.type == "Directional" ? 0 : l.type == "Spot" ? 2 : 1;
+        glUniform1i(at("uLightKind"), kind);
+        glUniform3f(at("uLightPosition"), l.position.x, l.position.y, l.position.z);
+        glUniform3f(at("uLightForward"), l.forward.x, l.forward.y, l.forward.z);
+        glUniform3f(at("uLightColor"), l.color.r * l.intensity, l.color.g * l.intensity, l.color.b * l.intensity);
+        glUniform1f(at("uLightRange"), l.range);
+        glUniform1f(at("uLightCosHalfAngle"), std::cos(l.spotAngle * 3.14159265f / 360.0f));
+    }
     Color a = RenderSettings::ambientLight();
     float k = RenderSettings::ambientIntensity();
     glUniform3f(glGetUniformLocation(program_, "uAmbient"), a.r * k, a.g * k, a.b * k);
@@ -323,8 +361,38 @@ void GlRenderer::ClearAndSky() {
     DrawStream(v, s);
 }
 
-void GlRenderer::DrawFrame(const RenderFrame&) {
+void GlRenderer::DrawFrame(const RenderFrame& frame) {
+    // The record stays as headless keeps it, so a dump reads the same in the window.
+    HeadlessRender::Instance().DrawFrame(frame);
     if (!ready_) return;
+    // The scene's enabled lights; a scene without a directional one gets the sun of a new
+    // scene, from above and behind the left shoulder.
+    lights_.clear();
+    bool directional = false;
+    for (const LightRecord& l : frame.lights)
+        if (l.enabled) {
+            lights_.push_back(l);
+            directional |= l.type == "Directional";
+        }
+    if (!directional) {
+        LightRecord sun;
+        sun.type = "Directional";
+        sun.forward = Quaternion::Euler(50.0f, -30.0f, 0.0f) * Vector3(0, 0, 1);
+        sun.enabled = true;
+        lights_.insert(lights_.begin(), sun);
+    }
+    // The main camera's antialiasing effect decides multisampling while it runs.
+    if (multisampled_)
+        for (const CameraRecord& c : frame.cameras) {
+            if (c.object != frame.camera) continue;
+            bool hasEffect = std::any_of(c.effects.begin(), c.effects.end(),
+                                         [](const std::string& e) { return e.find("Antialias") != std::string::npos; });
+            if (!hasEffect) continue;
+            bool smooth = std::any_of(c.passes.begin(), c.passes.end(),
+                                      [](const std::string& p) { return p.rfind("material:", 0) == 0; });
+            if (smooth) glEnable(GL_MULTISAMPLE);
+            else glDisable(GL_MULTISAMPLE);
+        }
     glViewport(0, 0, width_, height_);
     glDisable(GL_CULL_FACE);
     glEnable(GL_BLEND);

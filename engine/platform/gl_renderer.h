@@ -26,6 +26,8 @@ public:
     // Compiles the shaders, builds the meshes and opens the fonts. False with a message when
     // drawing cannot work; a missing CJK font only leaves a warning in `warning`.
     bool Init(std::string& error, std::string& warning);
+    // Whether the window's framebuffer has samples to smooth with.
+    void SetMultisampled(bool on) { multisampled_ = on; }
     // The drawable's size in pixels, set before each frame.
     void SetViewport(int width, int height);
 
@@ -80,7 +82,9 @@ private:
     GlyphCache glyphs_;
     bool ready_ = false;
     int width_ = 1280, height_ = 720;
-    Vector3 lightDirection_;
+    static constexpr size_t kMaxLights = 8;
+    std::vector<LightRecord> lights_;
+    bool multisampled_ = false;
 };
 
 }  // namespace engine
