@@ -1,5 +1,6 @@
 #include "app/game_setup.h"
 
+#include "common/layers.h"
 #include "common/tags.h"
 #include "engine/core/tag_manager.h"
 #include "engine/platform/engine_setup.h"
@@ -21,6 +22,9 @@ void InitGame() {
     std::vector<std::string> tags;
     for (const char* t : AllTags) tags.emplace_back(t);
     engine::TagManager::SetTags(std::move(tags));
+    std::vector<std::pair<int, std::string>> layers;
+    for (const auto& [index, name] : AllLayers) layers.emplace_back(index, name);
+    engine::TagManager::SetProjectLayers(layers);
 }
 
 }  // namespace game

@@ -55,6 +55,7 @@ std::vector<std::unique_ptr<GameObject>> CloneTree(const GameObject& source,
     for (const GameObject* g : tree) {
         auto copy = std::make_unique<GameObject>(g == &source ? g->name() + "(Clone)" : g->name());
         copy->setTag(g->tag());
+        copy->setLayer(g->layer());
         copy->SetActive(g->activeSelf());
         copy->setFileId(g->fileId() + "~" + std::to_string(copy->GetInstanceID()));
         Transform& t = copy->transform();

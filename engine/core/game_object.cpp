@@ -25,6 +25,15 @@ Ref<GameObject> GameObject::Create(std::string name) {
     return Ref<GameObject>(raw);
 }
 
+void GameObject::setLayer(int layer) {
+    if (layer < 0 || layer > 31) {
+        Debug::LogError("A game object can only be in one layer. The layer needs to be in the range [0...31] ('" +
+                        name() + "' was given " + std::to_string(layer) + ")");
+        return;
+    }
+    layer_ = layer;
+}
+
 void GameObject::UpdateActiveInHierarchy() {
     Transform* p = transform_->parent();
     activeInHierarchy_ = activeSelf_ && (!p || p->gameObject().activeInHierarchy_);

@@ -26,6 +26,9 @@ public:
     // Counts tag changes anywhere, so that lookups by tag know when to look again.
     static unsigned long long tagChanges() { return tagChanges_; }
     bool CompareTag(std::string_view tag) const { return tag_ == tag; }
+    // 0-31; a value outside is refused with a logged error.
+    int layer() const { return layer_; }
+    void setLayer(int layer);
 
     bool activeSelf() const { return activeSelf_; }
     bool activeInHierarchy() const { return activeInHierarchy_; }
@@ -83,6 +86,7 @@ private:
 
     static inline unsigned long long tagChanges_ = 0;
     std::string tag_ = "Untagged";
+    int layer_ = 0;
     bool activeSelf_ = true;
     bool activeInHierarchy_ = true;
     bool persistent_ = false;

@@ -25,6 +25,8 @@ public:
     // The defaults note that a class has no such callback, so the frame stops calling it.
     virtual void Update() { noUpdate_ = true; }
     virtual void LateUpdate() { noLateUpdate_ = true; }
+    // In every fixed step of the physics, once the component has started.
+    virtual void FixedUpdate() { noFixedUpdate_ = true; }
     virtual void OnTriggerEnter(Ref<Collider> other) {}
     virtual void OnTriggerStay(Ref<Collider> other) {}
     virtual void OnTriggerExit(Ref<Collider> other) {}
@@ -52,6 +54,7 @@ private:
     bool startPending_ = false;
     bool noUpdate_ = false;
     bool noLateUpdate_ = false;
+    bool noFixedUpdate_ = false;
     bool noGUI_ = false;
     bool inGuiList_ = false;
 };

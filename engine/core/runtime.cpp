@@ -81,6 +81,7 @@ void Runtime::Reset() {
     behaviours_.clear();
     updateList_.clear();
     lateUpdateList_.clear();
+    fixedUpdateList_.clear();
     startQueue_.clear();
     guiList_.Clear();
     behavioursDirty_ = false;
@@ -116,9 +117,11 @@ void Runtime::RefreshLists() {
     if (!listsDirty_) return;
     updateList_.clear();
     lateUpdateList_.clear();
+    fixedUpdateList_.clear();
     for (MonoBehaviour* mb : behaviours_) {
         if (!mb->noUpdate_) updateList_.push_back(mb);
         if (!mb->noLateUpdate_) lateUpdateList_.push_back(mb);
+        if (!mb->noFixedUpdate_) fixedUpdateList_.push_back(mb);
     }
     listsDirty_ = false;
 }
@@ -533,6 +536,31 @@ void Runtime::RunStarts() {
     }
 }
 
+// Steps of fixed length, as many as the game time owes: a force or a trigger then does the
+// same whatever the frame rate. The physics clock lags the frame's by less than a step.
+void Runtime::RunFixedSteps() {
+    // Game time moves at most maximumDeltaTime a frame, so this bound is only a guard.
+    constexpr int kMaxSteps = 100000;
+    auto systems = systems_;
+    for (int n = 0; n < kMaxSteps; ++n) {
+        const double step = clock_.fixedDeltaTime;
+        if (!TimeReached(clock_.time, clock_.fixedTime + step)) return;
+        clock_.fixedTime += step;
+        clock_.fixedStepCount++;
+        clock_.inFixedStep = true;
+        RefreshLists();
+        for (size_t i = 0, count = fixedUpdateList_.size(); i < count; ++i) {
+            MonoBehaviour* mb = fixedUpdateList_[i];
+            if (!mb->started_ || !mb->enabled_ || !mb->objectActive_) continue;
+            Guard(mb, "FixedUpdate", [mb] { mb->FixedUpdate(); });
+            if (mb->noFixedUpdate_) listsDirty_ = true;
+        }
+        for (EngineSystem* s : systems) s->StepPhysics();
+        clock_.inFixedStep = false;
+    }
+    clock_.fixedTime = clock_.time;  // what could not be caught up is let go
+}
+
 void Runtime::Step(double realDeltaTime) {
     if (realDeltaTime <= 0) realDeltaTime = 1.0 / 60.0;  // the first frame's step is never 0
     if (pendingScene_ >= 0 && clock_.frameCount + 1 >= pendingFrame_) {
@@ -543,6 +571,8 @@ void Runtime::Step(double realDeltaTime) {
     clock_.frameCount++;
     clock_.unscaledDeltaTime = static_cast<float>(realDeltaTime);
     double scaled = realDeltaTime * clock_.timeScale;
+    // A long frame slows the game down rather than running a burst of physics steps.
+    if (scaled > clock_.maximumDeltaTime) scaled = clock_.maximumDeltaTime;
     clock_.deltaTime = static_cast<float>(scaled);
     clock_.time += scaled;
     clock_.timeSinceLevelLoad += scaled;
@@ -551,7 +581,7 @@ void Runtime::Step(double realDeltaTime) {
 
     auto systems = systems_;
     for (EngineSystem* s : systems) s->PollInput(clock_.realtime);
-    for (EngineSystem* s : systems) s->StepPhysics();
+    RunFixedSteps();
     RunStarts();
     // Components added during a phase join the lists at the next phase.
     RefreshLists();

@@ -39,11 +39,12 @@ public:
 
 // The frame loop and the world. Frame order, in one place:
 //   1 a pending scene switch completes
-//   2 time advances
+//   2 time advances (game time by at most Time.maximumDeltaTime)
 //   3 input is polled
-//   4 physics steps (triggers, rigid bodies)
+//   4 as many fixed steps of Time.fixedDeltaTime as the game time owes (none while it
+//     stands still), each: FixedUpdate, then physics (rigid bodies, triggers)
 //   5 Start for components enabled since the last frame
-//   6 Update
+//   6 Update (character moves happen here)
 //   7 due Invokes, in due order
 //   8 coroutines, in start order
 //   9 LateUpdate
@@ -102,7 +103,14 @@ public:
         double time = 0, unscaledTime = 0, realtime = 0, timeSinceLevelLoad = 0;
         float deltaTime = 1.0f / 60.0f, unscaledDeltaTime = 1.0f / 60.0f, timeScale = 1;
         int frameCount = 0;
+        // The physics clock: game time reached by the fixed steps, and their count.
+        double fixedTime = 0;
+        long long fixedStepCount = 0;
+        float fixedDeltaTime = 0.02f;
+        float maximumDeltaTime = 1.0f / 3.0f;
+        bool inFixedStep = false;
     };
+    static constexpr float kMinFixedDeltaTime = 0.0001f;
     Clock& clock() { return clock_; }
     void SetTimeScale(float scale);
 
@@ -114,6 +122,7 @@ private:
     void DestroyObjectTree(GameObject* object);
     void ReleaseComponent(GameObject& owner, Component* component);
     void AwakeObject(GameObject& object);
+    void RunFixedSteps();
     void RunStarts();
     void QueueStart(MonoBehaviour* mb);
     void RunInvokes();
@@ -129,7 +138,7 @@ private:
 
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::vector<MonoBehaviour*> behaviours_;
-    std::vector<MonoBehaviour*> updateList_, lateUpdateList_;  // only classes that have the callback
+    std::vector<MonoBehaviour*> updateList_, lateUpdateList_, fixedUpdateList_;  // only classes that have the callback
     std::vector<Ref<MonoBehaviour>> startQueue_;
     // Active and enabled behaviours whose class may have OnGUI (those without leave after one call).
     SceneOrderedList<MonoBehaviour> guiList_;

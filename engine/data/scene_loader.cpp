@@ -97,7 +97,7 @@ private:
     const std::map<std::string, GameObject*>& ids_;
 };
 
-const std::set<std::string> kObjectKeys = {"id",       "name",  "tag",     "active", "parent",
+const std::set<std::string> kObjectKeys = {"id",       "name",     "tag",   "layer",   "active",    "parent",
                                            "position", "rotation", "scale", "persist", "components"};
 
 Vector3 ReadVector(const Json& j, const char* key) {
@@ -183,6 +183,13 @@ bool SceneLoader::LoadJson(const Json& root, const std::string& fileName,
                 std::string tag = o["tag"].get<std::string>();
                 if (!TagManager::IsDefined(tag)) throw LoadError{currentId, "", "tag", "tag '" + tag + "' is not defined"};
                 g->setTag(tag);
+            }
+            if (o.contains("layer")) {
+                if (!o["layer"].is_string()) throw LoadError{currentId, "", "layer", "expected a layer name"};
+                std::string layer = o["layer"].get<std::string>();
+                const int index = TagManager::LayerOfName(layer);
+                if (index < 0) throw LoadError{currentId, "", "layer", "layer '" + layer + "' is not defined"};
+                g->layer_ = index;
             }
             if (o.contains("active")) {
                 if (!o["active"].is_boolean()) throw LoadError{currentId, "", "active", "expected true or false"};

@@ -6,9 +6,11 @@
 
 namespace engine {
 
-Collider::Collider() { PhysicsWorld::Get().Register(this); }
+Collider::Collider() = default;
 
-Collider::~Collider() { PhysicsWorld::Get().Unregister(this); }
+Collider::~Collider() { PhysicsWorld::Get().Remove(this); }
+
+void Collider::OnWorldStateChanged() { PhysicsWorld::Get().Sync(this); }
 
 Ref<Rigidbody> Collider::attachedRigidbody() const {
     if (!gameObject_) return {};
@@ -17,8 +19,6 @@ Ref<Rigidbody> Collider::attachedRigidbody() const {
     return {};
 }
 
-bool Collider::participates() const {
-    return alive() && enabled() && gameObject_ && gameObject_->inWorld() && gameObject_->activeInHierarchy();
-}
+bool Collider::participates() const { return inActiveWorldAndEnabled(); }
 
 }  // namespace engine

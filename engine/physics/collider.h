@@ -33,10 +33,13 @@ protected:
     // Set by CharacterController: it moves itself, and is no obstacle to other moves.
     bool character_ = false;
 
+protected:
+    void OnWorldStateChanged() override;
+
 private:
     friend class PhysicsWorld;
     bool isTrigger_ = false;
-    size_t registryIndex_ = 0;
+    size_t listIndex_ = static_cast<size_t>(-1);  // place in PhysicsWorld's list
 };
 
 }  // namespace engine

@@ -11,9 +11,6 @@ constexpr Vector3 kDefaultGravity(0.0f, -9.81f, 0.0f);
 Vector3 g_gravity = kDefaultGravity;
 bool g_queriesHitTriggers = true;
 
-// Objects have no layer of their own yet: all are on layer 0, Default.
-int LayerOf(const GameObject&) { return 0; }
-
 }  // namespace
 
 Vector3 Physics::gravity() { return g_gravity; }
@@ -37,7 +34,7 @@ bool Physics::Raycast(const Vector3& origin, const Vector3& direction, RaycastHi
     Vector3 bestNormal;
     for (Collider* c : PhysicsWorld::Get().colliders()) {
         if (!c->participates() || (c->isTrigger() && !hitTriggers)) continue;
-        if ((layerMask & (1 << LayerOf(c->gameObject()))) == 0) continue;
+        if ((layerMask & (1 << c->gameObject().layer())) == 0) continue;
         float distance;
         Vector3 normal;
         if (RaycastShape(c->WorldShape(), origin, dir, bestDistance, distance, normal) &&

@@ -13,11 +13,13 @@ enum class QueryTriggerInteraction { UseGlobal, Ignore, Collide };
 class Physics {
 public:
     static constexpr int AllLayers = -1;
-    static constexpr int DefaultRaycastLayers = AllLayers;
+    // The mask of the layer "Ignore Raycast"; the default mask is every layer but that one.
+    static constexpr int IgnoreRaycastLayer = 1 << 2;
+    static constexpr int DefaultRaycastLayers = ~IgnoreRaycastLayer;
 
-    // The nearest collider along the ray within maxDistance. Disabled colliders, inactive
-    // objects and rays that start inside a collider do not hit it. Every object is on layer 0
-    // (Default), so a mask hits objects when it has bit 0.
+    // The nearest collider along the ray within maxDistance, among those whose object's layer
+    // is in layerMask. Disabled colliders, inactive objects and rays that start inside a
+    // collider do not hit it.
     static bool Raycast(const Vector3& origin, const Vector3& direction, RaycastHit& hit,
                         float maxDistance = Mathf::Infinity, int layerMask = DefaultRaycastLayers,
                         QueryTriggerInteraction queryTriggerInteraction = QueryTriggerInteraction::UseGlobal);

@@ -41,33 +41,59 @@ PhysicsWorld& PhysicsWorld::Get() {
     return *world;
 }
 
-void PhysicsWorld::Register(Collider* collider) {
-    collider->registryIndex_ = colliders_.size();
-    colliders_.push_back(collider);
+namespace {
+
+bool TakesPart(const Rigidbody& body) {
+    const GameObject* g = body.alive() ? &body.gameObject() : nullptr;
+    return g && g->inWorld() && g->activeInHierarchy() && !g->destroying();
 }
 
-void PhysicsWorld::Unregister(Collider* collider) {
-    const size_t i = collider->registryIndex_;
-    if (i >= colliders_.size() || colliders_[i] != collider) return;
-    colliders_[i] = colliders_.back();
-    colliders_[i]->registryIndex_ = i;
-    colliders_.pop_back();
+}  // namespace
+
+// Lists keep each member's place in it, so that leaving is a swap with the last.
+template <class T> void PhysicsWorld::Join(std::vector<T*>& list, T* item) {
+    if (item->listIndex_ != kNotListed) return;
+    item->listIndex_ = list.size();
+    list.push_back(item);
 }
 
-void PhysicsWorld::Register(Rigidbody* body) {
-    body->registryIndex_ = bodies_.size();
-    bodies_.push_back(body);
+template <class T> void PhysicsWorld::Leave(std::vector<T*>& list, T* item) {
+    const size_t i = item->listIndex_;
+    if (i == kNotListed) return;
+    if (i < list.size() && list[i] == item) {
+        list[i] = list.back();
+        list[i]->listIndex_ = i;
+        list.pop_back();
+    }
+    item->listIndex_ = kNotListed;
 }
 
-void PhysicsWorld::Unregister(Rigidbody* body) {
-    const size_t i = body->registryIndex_;
-    if (i >= bodies_.size() || bodies_[i] != body) return;
-    bodies_[i] = bodies_.back();
-    bodies_[i]->registryIndex_ = i;
-    bodies_.pop_back();
+void PhysicsWorld::Sync(Collider* collider) {
+    if (collider->participates() && !collider->gameObject().destroying()) Join(colliders_, collider);
+    else Leave(colliders_, collider);
+}
+
+void PhysicsWorld::Sync(Rigidbody* body) {
+    const bool listed = body->listIndex_ != kNotListed;
+    if (TakesPart(*body)) Join(bodies_, body);
+    else Leave(bodies_, body);
+    if (listed != (body->listIndex_ != kNotListed)) bodyOwnersDirty_ = true;
+}
+
+void PhysicsWorld::Remove(Collider* collider) { Leave(colliders_, collider); }
+
+void PhysicsWorld::Remove(Rigidbody* body) {
+    if (body->listIndex_ != kNotListed) bodyOwnersDirty_ = true;
+    Leave(bodies_, body);
 }
 
 void PhysicsWorld::Reset() {
+    for (Collider* c : colliders_) c->listIndex_ = kNotListed;
+    for (Rigidbody* b : bodies_) b->listIndex_ = kNotListed;
+    colliders_.clear();
+    bodies_.clear();
+    bodyOwners_.clear();
+    bodyOwnersDirty_ = true;
     pairs_.clear();
     stamp_ = 0;
     pairSearch_ = PairSearch::Automatic;
@@ -78,8 +104,11 @@ void PhysicsWorld::Reset() {
 }
 
 void PhysicsWorld::OnComponentDestroyed(Component* component) {
+    if (auto* body = dynamic_cast<Rigidbody*>(component)) Remove(body);
     auto* collider = dynamic_cast<Collider*>(component);
-    if (!collider || pairs_.empty()) return;
+    if (!collider) return;
+    Remove(collider);
+    if (pairs_.empty()) return;
     std::vector<Pair> ended;
     for (auto it = pairs_.begin(); it != pairs_.end();) {
         if (it->second.side[0].raw() == collider || it->second.side[1].raw() == collider) {
@@ -99,17 +128,17 @@ void PhysicsWorld::OnComponentDestroyed(Component* component) {
 }
 
 void PhysicsWorld::StepPhysics() {
-    StepBodies(Time::deltaTime());
+    StepBodies(Time::fixedDeltaTime());
     UpdateTriggers();
 }
 
 // --- bodies ---
 
 void PhysicsWorld::RefreshBodyOwners() {
+    if (!bodyOwnersDirty_) return;
     bodyOwners_.clear();
-    for (Rigidbody* body : bodies_)
-        if (body->alive() && body->gameObject_ && body->gameObject_->inWorld())
-            bodyOwners_.emplace(body->gameObject_, body);
+    for (Rigidbody* body : bodies_) bodyOwners_.emplace(body->gameObject_, body);
+    bodyOwnersDirty_ = false;
 }
 
 Rigidbody* PhysicsWorld::BodyOf(const Collider& collider) const {
@@ -124,7 +153,7 @@ Rigidbody* PhysicsWorld::BodyOf(const Collider& collider) const {
 void PhysicsWorld::CollectSolids(const Bounds& area, const GameObject* self, std::vector<Solid>& out) {
     RefreshBodyOwners();
     for (Collider* c : colliders_) {
-        if (!c->participates() || c->isTrigger() || c->character_) continue;
+        if (c->isTrigger() || c->character_) continue;
         Rigidbody* body = BodyOf(*c);
         if (body && !body->isKinematic()) continue;
         if (self && InHierarchyOf(*c, *self)) continue;
@@ -143,15 +172,13 @@ void PhysicsWorld::StepBodies(float dt) {
     // Each moving body with the colliders that stop it.
     std::vector<std::pair<Rigidbody*, Collider*>> owned;
     for (Collider* c : colliders_) {
-        if (!c->participates() || c->isTrigger() || c->character_) continue;
+        if (c->isTrigger() || c->character_) continue;
         if (Rigidbody* body = BodyOf(*c)) owned.emplace_back(body, c);
     }
     std::stable_sort(owned.begin(), owned.end(), [](auto& a, auto& b) { return a.first < b.first; });
     std::vector<Rigidbody*> moving;
     for (Rigidbody* body : bodies_)
-        if (body->alive() && body->gameObject_ && body->gameObject_->inWorld() &&
-            body->gameObject_->activeInHierarchy() && !body->isKinematic())
-            moving.push_back(body);
+        if (!body->isKinematic()) moving.push_back(body);
     std::vector<Collider*> own;
     for (Rigidbody* body : moving) {
         own.clear();
@@ -230,7 +257,6 @@ void PhysicsWorld::GatherEntries() {
     boxes_.clear();
     movers_.clear();
     for (Collider* c : colliders_) {
-        if (!c->participates()) continue;
         Rigidbody* body = BodyOf(*c);
         Entry e{c, &c->gameObject(), body, c->WorldShape(), c->GetInstanceID(), c->isTrigger(),
                 body != nullptr || c->character_};

@@ -12,8 +12,14 @@ namespace engine {
 class Collider;
 class Rigidbody;
 
-// The physics step of the frame: rigid bodies move, then trigger overlaps are found and
-// reported. Every collider and body registers itself here while it exists.
+// Not in a physics list.
+inline constexpr size_t kNotListed = static_cast<size_t>(-1);
+
+// A fixed physics step (the frame runs as many as its game time owes, see Runtime): rigid
+// bodies move, then trigger overlaps are found and reported. The world lists only the
+// colliders and bodies that take part (in the world, on an active object, colliders enabled),
+// kept up as they come, go, are switched or destroyed, so a step and a query touch nothing
+// else.
 //
 // What blocks what: static colliders and those of kinematic bodies block character moves and
 // moving bodies. Moving bodies and character controllers block nothing (they pass through each
@@ -65,13 +71,17 @@ public:
     };
     void CollectSolids(const Bounds& area, const GameObject* self, std::vector<Solid>& out);
 
+    // The colliders and bodies taking part, in the order they joined.
     const std::vector<Collider*>& colliders() const { return colliders_; }
+    const std::vector<Rigidbody*>& bodies() const { return bodies_; }
 
-    // --- kept up by the component classes ---
-    void Register(Collider* collider);
-    void Unregister(Collider* collider);
-    void Register(Rigidbody* body);
-    void Unregister(Rigidbody* body);
+    // Puts the component in its list or takes it out, as it now takes part or not (the
+    // components call this whenever their world state changes).
+    void Sync(Collider* collider);
+    void Sync(Rigidbody* body);
+    // Takes it out for good (destroyed).
+    void Remove(Collider* collider);
+    void Remove(Rigidbody* body);
 
 private:
     PhysicsWorld() = default;
@@ -102,9 +112,13 @@ private:
     void Deliver(const Pair& pair, Message message);
     void MoveBody(Rigidbody& body, const std::vector<Collider*>& own, float dt);
 
+    template <class T> static void Join(std::vector<T*>& list, T* item);
+    template <class T> static void Leave(std::vector<T*>& list, T* item);
+
     std::vector<Collider*> colliders_;
     std::vector<Rigidbody*> bodies_;
     std::unordered_map<const GameObject*, Rigidbody*> bodyOwners_;
+    bool bodyOwnersDirty_ = true;
 
     PairSearch pairSearch_ = PairSearch::Automatic;
     bool lastPassUsedGrid_ = false;

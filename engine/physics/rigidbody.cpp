@@ -5,9 +5,11 @@
 
 namespace engine {
 
-Rigidbody::Rigidbody() { PhysicsWorld::Get().Register(this); }
+Rigidbody::Rigidbody() = default;
 
-Rigidbody::~Rigidbody() { PhysicsWorld::Get().Unregister(this); }
+Rigidbody::~Rigidbody() { PhysicsWorld::Get().Remove(this); }
+
+void Rigidbody::OnWorldStateChanged() { PhysicsWorld::Get().Sync(this); }
 
 // The limit applies in the step, so that a scene may set the spin before the limit.
 void Rigidbody::setAngularVelocity(const Vector3& w) { angularVelocity_ = w; }

@@ -6,7 +6,8 @@
 namespace engine {
 
 // How AddForce and AddTorque treat their argument. Force and Acceleration are gathered until
-// the next physics step and act over its time; Impulse and VelocityChange act at once.
+// the next fixed physics step and act over its time (one fixedDeltaTime, whatever the frame
+// rate); Impulse and VelocityChange act at once.
 enum class ForceMode { Force, Acceleration, Impulse, VelocityChange };
 
 // A body moved by the physics step: gravity, forces, drag, velocity and spin. It stops against
@@ -55,6 +56,9 @@ public:
     void IntegrateVelocities(float dt, const Vector3& gravity);
     void IntegrateRotation(float dt);
 
+protected:
+    void OnWorldStateChanged() override;
+
 private:
     friend class PhysicsWorld;
     Vector3 velocity_;
@@ -67,7 +71,7 @@ private:
     bool isKinematic_ = false;
     // Gathered until the next step.
     Vector3 force_, acceleration_, torque_, angularAcceleration_;
-    size_t registryIndex_ = 0;
+    size_t listIndex_ = static_cast<size_t>(-1);  // place in PhysicsWorld's list
 };
 
 }  // namespace engine

@@ -7,6 +7,7 @@
 #include "engine/core/headless_display.h"
 #include "engine/core/register_core.h"
 #include "engine/core/runtime.h"
+#include "engine/core/tag_manager.h"
 #include "engine/data/asset_database.h"
 #include "engine/data/scene_loader.h"
 #include "engine/input/input_system.h"
@@ -90,6 +91,14 @@ void InitEngine() {
     Runtime::Get().AddSystem(&GuiSystem::Instance());  // OnGUI after the scene is drawn
 }
 
+namespace {
+// By name as in scene files; a layer without a name by its number.
+Json LayerJson(int layer) {
+    std::string name = TagManager::LayerName(layer);
+    return name.empty() ? Json(layer) : Json(name);
+}
+}  // namespace
+
 Json DumpState() {
     auto& rt = Runtime::Get();
     auto& clock = rt.clock();
@@ -112,6 +121,7 @@ Json DumpState() {
         Json o = {{"id", g->fileId()},
                   {"name", g->name()},
                   {"tag", g->tag()},
+                  {"layer", LayerJson(g->layer())},
                   {"active", g->activeSelf()},
                   {"activeInHierarchy", g->activeInHierarchy()},
                   {"persistent", g->persistent()},
@@ -127,6 +137,10 @@ Json DumpState() {
                 {"realtime", clock.realtime},
                 {"timeSinceLevelLoad", clock.timeSinceLevelLoad},
                 {"timeScale", clock.timeScale},
+                {"fixedTime", clock.fixedTime},
+                {"fixedDeltaTime", clock.fixedDeltaTime},
+                {"fixedSteps", clock.fixedStepCount},
+                {"maximumDeltaTime", clock.maximumDeltaTime},
                 {"scene", rt.activeScene().buildIndex},
                 {"sceneName", rt.activeScene().name},
                 {"objects", objects},

@@ -6,6 +6,7 @@
 
 #include "common/anim_names.h"
 #include "common/input_names.h"
+#include "common/layers.h"
 #include "common/messages.h"
 #include "common/object_names.h"
 #include "common/progress_keys.h"
@@ -37,6 +38,20 @@ TEST(Tags, ListHoldsEveryTag) {
                         game::EffectZoneTag, game::SlipperyZoneTag, game::HitZoneTag,
                         game::PlayerTwoReturnTag})
     EXPECT_TRUE(listed.count(t)) << t;
+}
+
+// The engine names layers 0-7 itself; ours take free places from 8 on, once each.
+TEST(Layers, AreTheProjectsOwnAndDistinct) {
+  std::set<int> indices;
+  std::set<std::string_view> names;
+  for (const auto& [index, name] : game::AllLayers) {
+    EXPECT_GE(index, 8) << name;
+    EXPECT_LE(index, 31) << name;
+    EXPECT_TRUE(indices.insert(index).second) << name;
+    EXPECT_TRUE(names.insert(name).second) << name;
+  }
+  EXPECT_TRUE(indices.count(game::GroundLayer));
+  EXPECT_TRUE(names.count(game::GroundLayerName));
 }
 
 // Player two's join fetches the HUD counter by the tag's text as a type name.

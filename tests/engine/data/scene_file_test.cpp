@@ -141,6 +141,8 @@ TEST_F(SceneFileTest, BadFilesAreRefusedWithFileObjectComponentAndField) {
         {R"({"objects": [{"id": "a"}, {"id": "a"}]})", "bad.json: object 'a', field 'id': the id is used twice"},
         {R"({"objects": [{"id": "a", "colour": 1}]})", "bad.json: object 'a', field 'colour': unknown object key"},
         {R"({"objects": [{"id": "a", "tag": "Plaeyr"}]})", "tag 'Plaeyr' is not defined"},
+        {R"({"objects": [{"id": "a", "layer": "Grund"}]})", "bad.json: object 'a', field 'layer': layer 'Grund' is not defined"},
+        {R"({"objects": [{"id": "a", "layer": 8}]})", "bad.json: object 'a', field 'layer': expected a layer name"},
         {R"({"objects": [{"id": "a", "position": [1, 2]}]})", "object 'a', field 'position': expected [x, y, z]"},
         {R"({"objects": [{"id": "a", "parent": "a"}]})", "object 'a', field 'parent': the parents make a cycle"},
         {R"({"objects": [{"id": "a", "components": [{"type": "Transform"}]}]})", "every object has its Transform"},

@@ -72,7 +72,8 @@ protected:
         Journal().clear();
         return out;
     }
-    static void Step(double dt = 1.0 / 60.0) { engine::Runtime::Get().Step(dt); }
+    // One frame of one fixed physics step.
+    static void Step(double dt = 0.02) { engine::Runtime::Get().Step(dt); }
 };
 
 }  // namespace physics_test
