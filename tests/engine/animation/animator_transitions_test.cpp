@@ -41,6 +41,7 @@ class AnimatorTransitionsTest : public ::testing::Test {
 protected:
     void SetUp() override {
         engine::testing::FreshRun();
+        AnimationSystem::SetRecording(true);
         std::string error;
         ASSERT_TRUE(AssetDatabase::Instance().LoadJson(Json::parse(R"({"assets": {
             "closed": )" + Hold(0, 1, "Loop") + R"(,
