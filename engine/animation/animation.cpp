@@ -152,8 +152,19 @@ AnimationState& Animation::operator[](std::string_view name) {
 
 void Animation::AnimationUpdate() {
     double dt = Time::deltaTime();
-    for (auto& s : states_)
-        if (s->enabled() && !s->Advance(dt)) s->Stop();
+    pose_.Begin();
+    pose_.BeginLayer();
+    for (auto& s : states_) {
+        if (!s->enabled()) continue;
+        bool goesOn = s->Advance(dt);
+        // A clip that runs out this frame shows its end (or, played backwards, its start).
+        if (const AnimationClip* clip = s->clip().get(); clip && !clip->curves().empty())
+            pose_.Add(transform(), *clip, AnimationClip::WrapTime(s->time_, clip->length(), s->wrapMode()),
+                      s->weight(), OwnerName());
+        if (!goesOn) s->Stop();
+    }
+    pose_.EndLayer(1.0f);
+    pose_.Apply();
 }
 
 }  // namespace engine

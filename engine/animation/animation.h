@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/animation/animation_clip.h"
+#include "engine/animation/animation_pose.h"
 #include "engine/animation/animation_state.h"
 #include "engine/core/component.h"
 
@@ -15,7 +16,8 @@ enum class PlayMode { StopSameLayer = 0, StopAll = 4 };
 
 // The legacy animation component: named clips, each with its own playback state.
 // Plays act at once; states advance in the frame's animation update by
-// Time::deltaTime() times their speed.
+// Time::deltaTime() times their speed, and the curves of the playing clips are
+// sampled there (weighted by the states' weights) and written to the objects.
 class Animation : public Behaviour {
 public:
     static constexpr float kDefaultFadeLength = 0.3f;
@@ -64,6 +66,7 @@ private:
     bool playAutomatically_ = true;
     std::vector<std::unique_ptr<AnimationState>> states_;
     AnimationState standIn_;
+    AnimationPose pose_;
     bool live_ = false;
     bool pending_ = false, listed_ = false;  // the system's bookkeeping
 };

@@ -1,7 +1,9 @@
 #include "engine/animation/animator.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 
 #include "engine/animation/animation_system.h"
 #include "engine/core/debug.h"
@@ -12,6 +14,8 @@ namespace engine {
 namespace {
 // A blend that is this close to its end counts as done (frame steps are floats).
 constexpr double kFadeEpsilon = 1e-6;
+
+constexpr double kNoTime = std::numeric_limits<double>::quiet_NaN();
 
 bool KeepsTime(float normalizedTime) { return std::isinf(normalizedTime) && normalizedTime < 0; }
 }  // namespace
@@ -51,6 +55,13 @@ int Animator::StringToHash(std::string_view text) {
 
 void Animator::setLayers(std::vector<AnimatorLayer> layers) {
     layers_ = std::move(layers);
+    for (auto& layer : layers_) {
+        try {
+            layer.ResolveTransitions();
+        } catch (const FieldError& e) {  // layers built in code; a transition to nowhere never fires
+            Debug::LogWarning("Animator on '" + OwnerName() + "', layer '" + layer.name + "': " + e.what());
+        }
+    }
     run_.assign(layers_.size(), LayerRun{});
     ResetLayers();
 }
@@ -233,6 +244,7 @@ void Animator::Enter(int layer, int state) {
 void Animator::AnimationUpdate() {
     float step = updateMode_ == AnimatorUpdateMode::UnscaledTime ? Time::unscaledDeltaTime() : Time::deltaTime();
     double dt = static_cast<double>(step) * speed_;
+    previousTimes_.assign(run_.size(), kNoTime);
     for (size_t i = 0; i < run_.size(); ++i) {
         int layer = static_cast<int>(i);
         LayerRun& run = run_[i];
@@ -243,16 +255,151 @@ void Animator::AnimationUpdate() {
         }
         if (run.current < 0) continue;
         const auto& states = layers_[i].states;
+        double previous = run.time;
         run.time += dt * states[run.current].speed * Multiplier(layer, run.current);
-        if (run.next < 0) continue;
-        run.nextTime += dt * states[run.next].speed * Multiplier(layer, run.next);
-        run.fadeElapsed += std::abs(dt);
-        if (run.fadeElapsed + kFadeEpsilon >= run.fadeLength) {
-            run.current = run.next;
-            run.time = run.nextTime;
-            run.next = -1;
+        if (run.next >= 0) {
+            previous = run.nextTime;
+            run.nextTime += dt * states[run.next].speed * Multiplier(layer, run.next);
+            run.fadeElapsed += std::abs(dt);
+            if (run.fadeElapsed + kFadeEpsilon >= run.fadeLength) {
+                run.current = run.next;
+                run.time = run.nextTime;
+                run.next = -1;
+            }
         }
+        if (run.next < 0) previousTimes_[i] = previous;
     }
+    // The pose comes before the transitions, so that a state left at its exit time
+    // shows its last frame; the state taken over shows from the next frame on.
+    WritePose();
+    // (Game code run by the pose, OnEnable of an object it shows, may have replaced the layers.)
+    for (size_t i = 0; i < run_.size() && i < previousTimes_.size(); ++i)
+        if (!std::isnan(previousTimes_[i]) && run_[i].current >= 0 && run_[i].next < 0)
+            TakeTransition(static_cast<int>(i), previousTimes_[i]);
+}
+
+// --- transitions ---
+
+bool Animator::Holds(const AnimatorCondition& c) const {
+    const AnimatorParameter* p = FindParameter(c.parameter);
+    if (!p) return false;
+    using T = AnimatorControllerParameterType;
+    const bool numeric = p->type == T::Float || p->type == T::Int;
+    const float value = p->type == T::Float ? p->floatValue : static_cast<float>(p->intValue);
+    switch (c.mode) {
+        case AnimatorConditionMode::If: return (p->type == T::Bool || p->type == T::Trigger) && p->boolValue;
+        case AnimatorConditionMode::IfNot: return p->type == T::Bool && !p->boolValue;
+        case AnimatorConditionMode::Greater: return numeric && value > c.threshold;
+        case AnimatorConditionMode::Less: return numeric && value < c.threshold;
+        case AnimatorConditionMode::Equals: return numeric && value == c.threshold;
+        case AnimatorConditionMode::NotEqual: return numeric && value != c.threshold;
+    }
+    return false;
+}
+
+bool Animator::CanFire(const AnimatorStateTransition& t, int layer, double previousTime) const {
+    if (t.destinationIndex < 0) return false;
+    for (const auto& c : t.conditions)
+        if (!Holds(c)) return false;
+    if (!t.hasExitTime) return true;
+    const LayerRun& run = run_[layer];
+    const float length = ClipLength(layer, run.current);
+    if (!(length > 0)) return true;  // a state of no length is over as soon as it starts
+    const double before = previousTime / length, now = run.time / length, e = t.exitTime;
+    const auto& clip = layers_[layer].states[run.current].clip;
+    if (clip && clip->isLooping() && e < 1.0) return now >= e && std::floor(now - e) > std::floor(before - e);
+    return now >= e;
+}
+
+void Animator::TakeTransition(int layer, double previousTime) {
+    const AnimatorLayer& l = layers_[layer];
+    const int current = run_[layer].current;
+    for (const auto& t : l.anyStateTransitions)
+        if ((t.canTransitionToSelf || t.destinationIndex != current) && CanFire(t, layer, previousTime)) {
+            Fire(layer, t);
+            return;
+        }
+    for (const auto& t : l.states[current].transitions)
+        if (CanFire(t, layer, previousTime)) {
+            Fire(layer, t);
+            return;
+        }
+}
+
+void Animator::Fire(int layer, const AnimatorStateTransition& t) {
+    for (const auto& c : t.conditions)
+        if (AnimatorParameter* p = FindParameter(c.parameter); p && p->type == AnimatorControllerParameterType::Trigger)
+            p->boolValue = false;
+    LayerRun& run = run_[layer];
+    const int dest = t.destinationIndex;
+    const double start = static_cast<double>(t.offset) * ClipLength(layer, dest);
+    if (t.duration > 0) {
+        run.next = dest;
+        run.nextTime = start;
+        run.fadeLength = t.duration;
+        run.fadeElapsed = 0;
+    } else {
+        run.current = dest;
+        run.time = start;
+        run.next = -1;
+    }
+    Enter(layer, dest);
+}
+
+void Animator::CheckDefinition() const {
+    using T = AnimatorControllerParameterType;
+    for (const auto& layer : layers_) {
+        auto check = [&](const std::vector<AnimatorStateTransition>& list, const std::string& where) {
+            for (size_t i = 0; i < list.size(); ++i)
+                for (size_t k = 0; k < list[i].conditions.size(); ++k) {
+                    const AnimatorCondition& c = list[i].conditions[k];
+                    std::string at = "layer '" + layer.name + "', " + where + "transition " + std::to_string(i) +
+                                     " to '" + list[i].destination + "', condition " + std::to_string(k) + ": ";
+                    const AnimatorParameter* p = FindParameter(c.parameter);
+                    if (!p) throw FieldError(at + "no parameter '" + c.parameter + "' among the Animator's parameters");
+                    bool fits = false;
+                    switch (c.mode) {
+                        case AnimatorConditionMode::If: fits = p->type == T::Bool || p->type == T::Trigger; break;
+                        case AnimatorConditionMode::IfNot: fits = p->type == T::Bool; break;
+                        default: fits = p->type == T::Float || p->type == T::Int; break;
+                    }
+                    if (!fits)
+                        throw FieldError(at + "mode " + ConditionModeName(c.mode) + " cannot test '" + c.parameter +
+                                         "', a " + ParameterTypeName(p->type) + " parameter");
+                }
+        };
+        check(layer.anyStateTransitions, "anyState ");
+        for (const auto& s : layer.states) check(s.transitions, "state '" + s.name + "' ");
+    }
+}
+
+// --- curves ---
+
+void Animator::WritePose() {
+    pose_.Begin();
+    auto add = [&](int layer, int state, double time, float weight) {
+        const AnimationClip* clip = layers_[layer].states[state].clip.get();
+        if (!clip || clip->curves().empty()) return;
+        // A state holds its clip's end unless the clip loops.
+        WrapMode mode = clip->wrapMode() == WrapMode::Loop || clip->wrapMode() == WrapMode::PingPong
+                            ? clip->wrapMode()
+                            : WrapMode::ClampForever;
+        pose_.Add(transform(), *clip, AnimationClip::WrapTime(time, clip->length(), mode), weight, OwnerName());
+    };
+    for (size_t i = 0; i < run_.size(); ++i) {
+        const LayerRun& run = run_[i];
+        if (run.current < 0) continue;
+        int layer = static_cast<int>(i);
+        float blend = run.next >= 0 && run.fadeLength > 0
+                          ? static_cast<float>(std::min(1.0, run.fadeElapsed / run.fadeLength))
+                          : 0.0f;
+        pose_.BeginLayer();
+        add(layer, run.current, run.time, 1.0f - blend);
+        if (run.next >= 0) add(layer, run.next, run.nextTime, blend);
+        // As in the original engine, the first layer always weighs 1.
+        pose_.EndLayer(i == 0 ? 1.0f : run.weight);
+    }
+    pose_.Apply();
 }
 
 // --- parameters ---

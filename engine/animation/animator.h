@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/animation/animation_pose.h"
 #include "engine/animation/animator_layer.h"
 #include "engine/animation/animator_parameter.h"
 #include "engine/animation/animator_state_info.h"
@@ -21,10 +22,14 @@ template <> struct FieldCodec<AnimatorUpdateMode> {
     static void Read(const Json& j, AnimatorUpdateMode& mode, FieldReader& r);
 };
 
-// A state machine without transitions: layers of named states, switched by Play
-// and CrossFade, and free-form parameters. Switches asked for during a frame take
-// effect in that frame's animation update (after LateUpdate), so the state info
-// shows the old state until the next frame.
+// A state machine: layers of named states, switched by Play and CrossFade or by
+// the transitions the states define (conditions on parameters, exit times), and
+// free-form parameters. Switches asked for during a frame take effect in that
+// frame's animation update (after LateUpdate), so the state info shows the old
+// state until the next frame. That update, on the update mode's clock, applies
+// pending switches, advances the states, takes at most one transition per layer,
+// and writes the curves of the playing clips (a blend mixes both states' clips;
+// layers above the first lie over it by their weight).
 class Animator : public Behaviour {
 public:
     static constexpr float kKeepTime = -std::numeric_limits<float>::infinity();
@@ -73,6 +78,9 @@ public:
     void setLayers(std::vector<AnimatorLayer> layers);
     const std::vector<AnimatorParameter>& parameters() const { return parameters_; }
     void setParameters(std::vector<AnimatorParameter> parameters);
+    // Throws FieldError for a transition condition on a parameter the Animator does not
+    // have, or of a type its mode cannot test (the scene loader calls it once all fields are read).
+    void CheckDefinition() const;
 
 private:
     friend class AnimationSystem;
@@ -106,6 +114,11 @@ private:
     float ClipLength(int layer, int state) const;
     float Multiplier(int layer, int state) const;
     AnimatorStateInfo Info(int layer, int state, double time) const;
+    void TakeTransition(int layer, double previousTime);
+    bool CanFire(const AnimatorStateTransition& t, int layer, double previousTime) const;
+    bool Holds(const AnimatorCondition& c) const;
+    void Fire(int layer, const AnimatorStateTransition& t);
+    void WritePose();
     AnimatorParameter* FindParameter(std::string_view name);
     const AnimatorParameter* FindParameter(std::string_view name) const;
     AnimatorParameter* ParameterFor(std::string_view name, AnimatorControllerParameterType type, const char* what);
@@ -114,6 +127,8 @@ private:
     std::vector<AnimatorLayer> layers_;
     std::vector<AnimatorParameter> parameters_;
     std::vector<LayerRun> run_;
+    AnimationPose pose_;
+    std::vector<double> previousTimes_;  // per layer, this frame's time before the step; NaN while blending
     float speed_ = 1.0f;
     AnimatorUpdateMode updateMode_ = AnimatorUpdateMode::Normal;
     bool live_ = false;

@@ -19,11 +19,26 @@ int AnimatorLayer::FindState(std::string_view stateName) const {
     return -1;
 }
 
+void AnimatorLayer::ResolveTransitions() {
+    auto resolve = [&](std::vector<AnimatorStateTransition>& list, const std::string& where) {
+        for (size_t i = 0; i < list.size(); ++i) {
+            list[i].destinationIndex = FindState(list[i].destination);
+            if (list[i].destinationIndex < 0)
+                throw FieldError(where + "transition " + std::to_string(i) + ": no state '" + list[i].destination +
+                                 "' in this layer");
+        }
+    };
+    resolve(anyStateTransitions, "anyState: ");
+    for (auto& s : states) resolve(s.transitions, "state '" + s.name + "': ");
+}
+
 Json FieldCodec<AnimatorState>::Write(const AnimatorState& state, FieldWriter& w) {
     Json j = {{"name", state.name},
               {"clip", FieldCodec<Ref<AnimationClip>>::Write(state.clip, w)},
               {"speed", state.speed}};
     if (!state.speedParameter.empty()) j["speedParameter"] = state.speedParameter;
+    if (!state.transitions.empty())
+        j["transitions"] = FieldCodec<std::vector<AnimatorStateTransition>>::Write(state.transitions, w);
     return j;
 }
 
@@ -37,7 +52,7 @@ void FieldCodec<AnimatorState>::Read(const Json& j, AnimatorState& state, FieldR
         return;
     }
     if (!j.is_object()) throw FieldError("expected a clip name or {\"name\", \"clip\", \"speed\"}");
-    RequireKeys(j, {"name", "clip", "speed", "speedParameter"}, "a state");
+    RequireKeys(j, {"name", "clip", "speed", "speedParameter", "transitions"}, "a state");
     if (j.contains("name")) FieldCodec<std::string>::Read(j["name"], out.name, r);
     if (j.contains("clip")) FieldCodec<Ref<AnimationClip>>::Read(j["clip"], out.clip, r);
     else if (!out.name.empty()) FieldCodec<Ref<AnimationClip>>::Read(Json(out.name), out.clip, r);
@@ -45,6 +60,13 @@ void FieldCodec<AnimatorState>::Read(const Json& j, AnimatorState& state, FieldR
     if (out.name.empty()) throw FieldError("a state needs a name");
     if (j.contains("speed")) FieldCodec<float>::Read(j["speed"], out.speed, r);
     if (j.contains("speedParameter")) FieldCodec<std::string>::Read(j["speedParameter"], out.speedParameter, r);
+    if (j.contains("transitions")) {
+        try {
+            FieldCodec<std::vector<AnimatorStateTransition>>::Read(j["transitions"], out.transitions, r);
+        } catch (const FieldError& e) {
+            throw FieldError("state '" + out.name + "': transitions: " + e.what());
+        }
+    }
     state = std::move(out);
 }
 
@@ -53,12 +75,14 @@ Json FieldCodec<AnimatorLayer>::Write(const AnimatorLayer& layer, FieldWriter& w
               {"weight", layer.weight},
               {"states", FieldCodec<std::vector<AnimatorState>>::Write(layer.states, w)}};
     if (!layer.defaultState.empty()) j["default"] = layer.defaultState;
+    if (!layer.anyStateTransitions.empty())
+        j["anyState"] = FieldCodec<std::vector<AnimatorStateTransition>>::Write(layer.anyStateTransitions, w);
     return j;
 }
 
 void FieldCodec<AnimatorLayer>::Read(const Json& j, AnimatorLayer& layer, FieldReader& r) {
     if (!j.is_object()) throw FieldError("expected {\"name\", \"weight\", \"states\", \"default\"}");
-    RequireKeys(j, {"name", "weight", "states", "default"}, "a layer");
+    RequireKeys(j, {"name", "weight", "states", "default", "anyState"}, "a layer");
     if (j.contains("name")) FieldCodec<std::string>::Read(j["name"], layer.name, r);
     if (j.contains("weight")) FieldCodec<float>::Read(j["weight"], layer.weight, r);
     if (j.contains("states")) {
@@ -69,11 +93,19 @@ void FieldCodec<AnimatorLayer>::Read(const Json& j, AnimatorLayer& layer, FieldR
         }
     }
     if (j.contains("default")) FieldCodec<std::string>::Read(j["default"], layer.defaultState, r);
+    if (j.contains("anyState")) {
+        try {
+            FieldCodec<std::vector<AnimatorStateTransition>>::Read(j["anyState"], layer.anyStateTransitions, r);
+        } catch (const FieldError& e) {
+            throw FieldError(std::string("anyState: ") + e.what());
+        }
+    }
     std::set<std::string> seen;
     for (const auto& s : layer.states)
         if (!seen.insert(s.name).second) throw FieldError("two states named '" + s.name + "'");
     if (!layer.defaultState.empty() && layer.FindState(layer.defaultState) < 0)
         throw FieldError("default state '" + layer.defaultState + "' is not one of the layer's states");
+    layer.ResolveTransitions();
 }
 
 Json FieldCodec<std::vector<AnimatorLayer>>::Write(const std::vector<AnimatorLayer>& layers, FieldWriter& w) {

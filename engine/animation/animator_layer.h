@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/animation/animation_clip.h"
+#include "engine/animation/animator_transition.h"
 #include "engine/core/ref.h"
 #include "engine/core/type_registry.h"
 
@@ -14,6 +15,7 @@ struct AnimatorState {
     Ref<AnimationClip> clip;      // its length and loop flag; none: a motionless state of length 0
     float speed = 1.0f;
     std::string speedParameter;   // a float parameter that multiplies the speed; empty for none
+    std::vector<AnimatorStateTransition> transitions;  // tried in order
 };
 
 // One Animator layer: its states, the one it starts in, and its blend weight.
@@ -22,19 +24,23 @@ struct AnimatorLayer {
     float weight = 1.0f;
     std::vector<AnimatorState> states;
     std::string defaultState;  // empty: the first state
+    std::vector<AnimatorStateTransition> anyStateTransitions;  // tried before the current state's own
 
     int FindState(std::string_view stateName) const;
+    // Finds every transition's destination; throws FieldError naming one that is not a state here.
+    void ResolveTransitions();
 };
 
 // Scene files give a state as the name of its AnimationClip asset ("Run"), or as
-// {"name": "Run", "clip": "RunClip", "speed": 1.5, "speedParameter": "AnimRunSpeed"}
-// where "clip" defaults to the asset named "name" (null for a motionless state).
+// {"name": "Run", "clip": "RunClip", "speed": 1.5, "speedParameter": "AnimRunSpeed",
+//  "transitions": [...]} where "clip" defaults to the asset named "name" (null for a
+// motionless state).
 template <> struct FieldCodec<AnimatorState> {
     static Json Write(const AnimatorState& state, FieldWriter& w);
     static void Read(const Json& j, AnimatorState& state, FieldReader& r);
 };
 
-// {"name": "Base Layer", "weight": 1, "states": [...], "default": "Idle"}.
+// {"name": "Base Layer", "weight": 1, "states": [...], "default": "Idle", "anyState": [transitions]}.
 template <> struct FieldCodec<AnimatorLayer> {
     static Json Write(const AnimatorLayer& layer, FieldWriter& w);
     static void Read(const Json& j, AnimatorLayer& layer, FieldReader& r);

@@ -12,7 +12,8 @@ void RegisterAnimationComponents(TypeRegistry& registry) {
         .Property("speed", &Animator::speed, &Animator::setSpeed)
         .Property("updateMode", &Animator::updateMode, &Animator::setUpdateMode)
         .Property("layers", &Animator::layers, &Animator::setLayers)
-        .Property("parameters", &Animator::parameters, &Animator::setParameters);
+        .Property("parameters", &Animator::parameters, &Animator::setParameters)
+        .Check(&Animator::CheckDefinition);
     registry.Add<Animation>("Animation")
         .Base("Behaviour")
         .Property("clip", &Animation::clip, &Animation::setClip)

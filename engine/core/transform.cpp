@@ -20,7 +20,9 @@ Quaternion Transform::rotation() const {
     return parent_ ? parent_->rotation() * localRotation_ : localRotation_;
 }
 
-void Transform::setRotation(const Quaternion& q) {
+void Transform::setRotation(const Quaternion& given) {
+    // As the original engine: a rotation is stored as a unit quaternion, whatever it is given.
+    const Quaternion q = Quaternion::Normalize(given);
     localRotation_ = parent_ ? Quaternion::Inverse(parent_->rotation()) * q : q;
 }
 

@@ -18,7 +18,8 @@ public:
     Quaternion rotation() const;
     void setRotation(const Quaternion& q);
     Quaternion localRotation() const { return localRotation_; }
-    void setLocalRotation(const Quaternion& q) { localRotation_ = q; }
+    // Both rotation setters normalise what they are given.
+    void setLocalRotation(const Quaternion& q) { localRotation_ = Quaternion::Normalize(q); }
     Vector3 eulerAngles() const { return rotation().eulerAngles(); }
     void setEulerAngles(const Vector3& e) { setRotation(Quaternion::Euler(e)); }
     Vector3 localEulerAngles() const { return localRotation_.eulerAngles(); }

@@ -215,6 +215,8 @@ struct TypeInfo {
     const TypeInfo* base = nullptr;
     std::vector<FieldInfo> fields;
     std::vector<OperationInfo> operations;
+    // Checks fields against each other once a scene has set them all; throws FieldError.
+    std::function<void(const Component&)> check;
 
     const FieldInfo* FindField(std::string_view field) const;
     // Every field, base classes' first.
@@ -283,6 +285,12 @@ public:
                 FieldCodec<V>::Read(j, v, r);
                 (static_cast<T&>(c).*setter)(v);
             }});
+        return *this;
+    }
+    // Run by the scene loader after every field of the component is read.
+    template <class C>
+    TypeBuilder& Check(void (C::*method)() const) {
+        info_.check = [method](const Component& c) { (static_cast<const T&>(c).*method)(); };
         return *this;
     }
     template <class C>

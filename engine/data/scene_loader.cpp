@@ -260,6 +260,14 @@ bool SceneLoader::LoadJson(const Json& root, const std::string& fileName,
                         throw LoadError{id, info->name, key, e.what()};
                     }
                 }
+                for (const TypeInfo* t = info; t; t = t->base) {
+                    if (!t->check) continue;
+                    try {
+                        t->check(*component);
+                    } catch (const FieldError& e) {
+                        throw LoadError{id, info->name, "", e.what()};
+                    }
+                }
             }
         }
     } catch (const LoadError& e) {

@@ -15,6 +15,7 @@
 #include "engine/physics/register_physics.h"
 #include "engine/render/headless_render.h"
 #include "engine/render/register_render.h"
+#include "engine/render/renderer.h"
 #include "engine/render/render_system.h"
 #include "engine/storage/player_prefs.h"
 #include "engine/gui/gui_system.h"
@@ -114,6 +115,15 @@ Json DumpState() {
                 for (const FieldInfo* f : info->AllFields()) fields[f->name] = f->write(*c, writer);
             Json entry = {{"type", c->TypeName()}, {"fields", fields}};
             if (auto* b = dynamic_cast<Behaviour*>(c.get())) entry["enabled"] = b->enabled();
+            // What a renderer draws in: its materials' colours (clips and fades change them).
+            if (auto* r = dynamic_cast<Renderer*>(c.get())) {
+                Json colors = Json::array();
+                for (const auto& m : r->sharedMaterials()) {
+                    if (!m) colors.push_back(nullptr);
+                    else colors.push_back(FieldCodec<Color>::Write(m->color(), writer));
+                }
+                entry["materialColors"] = colors;
+            }
             comps.push_back(entry);
         }
         // Adding 0 turns -0 into 0, so dumps compare as text.

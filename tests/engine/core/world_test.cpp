@@ -70,6 +70,25 @@ TEST_F(WorldTest, ParentingKeepsTheWorldPose) {
     EXPECT_NEAR(parent->transform().eulerAngles().y, 270.0f, 1e-3f);
 }
 
+TEST_F(WorldTest, RotationSettersStoreUnitQuaternions) {
+    auto parent = GameObject::Create("parent");
+    parent->transform().setRotation(Quaternion(0, 0.5f, 0, 0.5f));  // a quarter turn about y, at half length
+    auto child = GameObject::Create("child");
+    child->transform().SetParent(&parent->transform());
+    child->transform().setRotation(Quaternion(0, 3, 0, 0));  // a half turn, three times too long
+    for (Transform* t : {&parent->transform(), &child->transform()}) {
+        const Quaternion q = t->rotation();
+        EXPECT_NEAR(Quaternion::Dot(q, q), 1.0f, 1e-5f);
+        EXPECT_NEAR(Quaternion::Dot(t->localRotation(), t->localRotation()), 1.0f, 1e-5f);
+    }
+    EXPECT_NEAR(parent->transform().eulerAngles().y, 90.0f, 1e-3f);
+    EXPECT_NEAR(child->transform().eulerAngles().y, 180.0f, 1e-3f);
+    // Unnormalised, the child's world point would be scaled along with it.
+    EXPECT_TRUE(parent->transform().TransformDirection(Vector3::forward()) == Vector3::right());
+    child->transform().setLocalRotation(Quaternion(0, 0, 0, 2));
+    EXPECT_TRUE(child->transform().localRotation() == Quaternion::identity());
+}
+
 TEST_F(WorldTest, RefsToDestroyedObjectsReadAsNullAndThrowOnUse) {
     auto g = GameObject::Create("g");
     auto p = g->AddComponent<Probe>();
