@@ -20,4 +20,10 @@ inline constexpr const char* HitStateName = "Hit";
 // Legacy clip of player two's hit.
 inline constexpr const char* PlayerTwoHitClip = "PlayerTwoHit";
 
+// The collectible HUD counter's Animators: a bool that is true while the total stands still,
+// the state played at each change, and the pulse that player two's join sets off.
+inline constexpr const char* CounterIdleParameter = "CounterIdle";
+inline constexpr const char* CounterChangeState = "CounterChange";
+inline constexpr const char* CounterPulseTrigger = "CounterPulse";
+
 }  // namespace game

@@ -1,16 +1,31 @@
 #include "levels/level_components.h"
 
 #include "engine/core/runtime.h"
+#include "levels/checkpoint_trigger.h"
+#include "levels/collectible_counter.h"
+#include "levels/collectible_fly_away.h"
+#include "levels/collectible_gate.h"
+#include "levels/collectible_lock.h"
+#include "levels/collectible_pickup.h"
+#include "levels/collectible_total_text.h"
 #include "levels/continue_loader.h"
 #include "levels/delayed_scene_loader.h"
 #include "levels/fade_then_load.h"
+#include "levels/fall_respawn.h"
+#include "levels/level_collectible_tally.h"
 #include "levels/level_exit_triggers.h"
+#include "levels/level_gate.h"
+#include "levels/level_goal_activators.h"
+#include "levels/level_goal_triggers.h"
 #include "levels/level_portal.h"
 #include "levels/loading_overlay.h"
 #include "levels/loading_overlay_hook.h"
 #include "levels/persist_across_scenes.h"
 #include "levels/persistent_toggle.h"
+#include "levels/progress_gate_trigger.h"
 #include "levels/progress_mirror.h"
+#include "levels/respawn_positioner.h"
+#include "levels/respawn_trigger.h"
 #include "levels/save_wipe_switch.h"
 #include "levels/scene_index_loader.h"
 #include "levels/screen_fader.h"
@@ -37,6 +52,24 @@ void AddLevelExit(engine::TypeRegistry& registry, const char* name) {
         .Field("leaveFadeOff", &T::leaveFadeOff);
 }
 
+// The goal triggers differ only in what they record.
+template <class T>
+void AddGoalTrigger(engine::TypeRegistry& registry, const char* name) {
+    registry.Add<T>(name)
+        .Base("MonoBehaviour")
+        .Field("marker1", &T::marker1)
+        .Field("marker2", &T::marker2)
+        .Field("marker3", &T::marker3);
+}
+
+// The class-wide done flag shows as a field of every instance.
+template <class T>
+engine::TypeBuilder<T> AddGoalActivator(engine::TypeRegistry& registry, const char* name) {
+    auto type = registry.Add<T>(name);
+    type.Base("MonoBehaviour").Property("done", &T::doneFlag, &T::setDoneFlag).Field("target", &T::target);
+    return type;
+}
+
 }  // namespace
 
 void RegisterLevelComponents(engine::TypeRegistry& registry) {
@@ -49,6 +82,13 @@ void RegisterLevelComponents(engine::TypeRegistry& registry) {
             LoadingOverlay::instance = nullptr;
             PersistentToggle::instance = nullptr;
             PersistentToggle::trophyService = nullptr;
+            LevelCollectibleTally::currentSums = {};
+            LevelCollectibleTally::previousSums = {};
+            LevelGoalActivator1::done = false;
+            LevelGoalActivator2::done = false;
+            LevelGoalActivator3::done = false;
+            LevelGoalActivator4::done = false;
+            LevelGoalActivator5::done = false;
         });
     }
 
@@ -60,6 +100,148 @@ void RegisterLevelComponents(engine::TypeRegistry& registry) {
         .Operation("SaveFromPrefs", &ProgressMirror::SaveFromPrefs)
         .Operation("IsSaving", &ProgressMirror::IsSaving);
     registry.Add<SaveWipeSwitch>("SaveWipeSwitch").Base("MonoBehaviour").Field("wipe", &SaveWipeSwitch::wipe);
+
+    // Collectibles and counters.
+    registry.Add<CollectiblePickup>("CollectiblePickup")
+        .Base("MonoBehaviour")
+        .Field("collectibleObject", &CollectiblePickup::collectibleObject)
+        .Field("effectObject", &CollectiblePickup::effectObject)
+        .Field("soundObjects", &CollectiblePickup::soundObjects)
+        .Field("soundChoice", &CollectiblePickup::soundChoice)
+        .Field("destroyDelay", &CollectiblePickup::destroyDelay)
+        .Field("elapsed", &CollectiblePickup::elapsed)
+        .Field("perLevelCounts", &CollectiblePickup::perLevelCounts);
+    registry.Add<CollectibleFlyAway>("CollectibleFlyAway")
+        .Base("MonoBehaviour")
+        .Field("riseSpeed", &CollectibleFlyAway::riseSpeed)
+        .Field("shrinkRate", &CollectibleFlyAway::shrinkRate);
+    registry.Add<CollectibleCounter>("CollectibleCounter")
+        .Base("MonoBehaviour")
+        .Field("text", &CollectibleCounter::text)
+        .Field("idleAnimator", &CollectibleCounter::idleAnimator)
+        .Field("changeAnimator", &CollectibleCounter::changeAnimator)
+        .Field("pulseAnimator", &CollectibleCounter::pulseAnimator)
+        .Field("total", &CollectibleCounter::total)
+        .Field("lastTotal", &CollectibleCounter::lastTotal)
+        .Field("changes", &CollectibleCounter::changes)
+        .Field("icon", &CollectibleCounter::icon)
+        .Field("reached500", &CollectibleCounter::reached500)
+        .Field("reached1000", &CollectibleCounter::reached1000)
+        .Field("reached3000", &CollectibleCounter::reached3000)
+        .Operation("ReturnToIdle", &CollectibleCounter::ReturnToIdle)
+        .Operation("PulseTrigger", &CollectibleCounter::PulseTrigger)
+        .Operation("ResetPulseTrigger", &CollectibleCounter::ResetPulseTrigger);
+    registry.Add<CollectibleTotalText>("CollectibleTotalText")
+        .Base("MonoBehaviour")
+        .Field("total", &CollectibleTotalText::total)
+        .Field("totalText", &CollectibleTotalText::totalText)
+        .Field("textObject", &CollectibleTotalText::textObject);
+    registry.Add<LevelCollectibleTally>("LevelCollectibleTally")
+        .Base("MonoBehaviour")
+        .Field("runCounts", &LevelCollectibleTally::runCounts)
+        .Field("savedCounts", &LevelCollectibleTally::savedCounts)
+        .Field("slotEnabled", &LevelCollectibleTally::slotEnabled)
+        .Field("pickupSource", &LevelCollectibleTally::pickupSource)
+        .Property("currentSums", &LevelCollectibleTally::sharedCurrentSums, &LevelCollectibleTally::setSharedCurrentSums)
+        .Property("previousSums", &LevelCollectibleTally::sharedPreviousSums,
+                  &LevelCollectibleTally::setSharedPreviousSums);
+
+    // Level goals and activators.
+    AddGoalTrigger<LevelGoalTrigger1>(registry, "LevelGoalTrigger1");
+    AddGoalTrigger<LevelGoalTrigger2>(registry, "LevelGoalTrigger2");
+    AddGoalTrigger<LevelGoalTrigger3>(registry, "LevelGoalTrigger3");
+    AddGoalTrigger<LevelGoalTrigger4>(registry, "LevelGoalTrigger4");
+    AddGoalTrigger<LevelGoalTrigger5>(registry, "LevelGoalTrigger5");
+    AddGoalTrigger<LevelGoalTrigger6>(registry, "LevelGoalTrigger6");
+    AddGoalActivator<LevelGoalActivator1>(registry, "LevelGoalActivator1");
+    AddGoalActivator<LevelGoalActivator2>(registry, "LevelGoalActivator2");
+    AddGoalActivator<LevelGoalActivator3>(registry, "LevelGoalActivator3");
+    AddGoalActivator<LevelGoalActivator4>(registry, "LevelGoalActivator4").Field("key", &LevelGoalActivator4::key);
+    AddGoalActivator<LevelGoalActivator5>(registry, "LevelGoalActivator5");
+    registry.Add<SavedFlagActivator>("SavedFlagActivator")
+        .Base("MonoBehaviour")
+        .Field("force", &SavedFlagActivator::force)
+        .Field("target", &SavedFlagActivator::target)
+        .Field("key", &SavedFlagActivator::key);
+
+    // Gates and locks.
+    registry.Add<CollectibleGate>("CollectibleGate")
+        .Base("MonoBehaviour")
+        .Field("required", &CollectibleGate::required)
+        .Field("material", &CollectibleGate::material)
+        .Field("renderer", &CollectibleGate::renderer)
+        .Field("collider", &CollectibleGate::collider);
+    registry.Add<CollectibleLock>("CollectibleLock")
+        .Base("MonoBehaviour")
+        .Field("threshold", &CollectibleLock::threshold)
+        .Field("total", &CollectibleLock::total)
+        .Field("target", &CollectibleLock::target)
+        .Field("material", &CollectibleLock::material);
+    registry.Add<ProgressGateTrigger>("ProgressGateTrigger")
+        .Base("MonoBehaviour")
+        .Field("targetName", &ProgressGateTrigger::targetName)
+        .Field("passed", &ProgressGateTrigger::passed)
+        .Field("renderers", &ProgressGateTrigger::renderers)
+        .Field("required", &ProgressGateTrigger::required);
+    registry.Add<LevelGate>("LevelGate")
+        .Base("MonoBehaviour")
+        .Field("sceneLoader", &LevelGate::sceneLoader)
+        .Field("noticeGraphic1", &LevelGate::noticeGraphic1)
+        .Field("noticeGraphic2", &LevelGate::noticeGraphic2)
+        .Field("noticeDelay", &LevelGate::noticeDelay)
+        .Field("noticeDelayTimer", &LevelGate::noticeDelayTimer)
+        .Field("noticeHold", &LevelGate::noticeHold)
+        .Field("noticeHoldTimer", &LevelGate::noticeHoldTimer)
+        .Field("fadeSteps", &LevelGate::fadeSteps)
+        .Field("refused", &LevelGate::refused)
+        .Field("openingSoundObject", &LevelGate::openingSoundObject)
+        .Field("litObject", &LevelGate::litObject)
+        .Field("revealedObject1", &LevelGate::revealedObject1)
+        .Field("revealedObject2", &LevelGate::revealedObject2)
+        .Field("revealedObject3", &LevelGate::revealedObject3)
+        .Field("marker1", &LevelGate::marker1)
+        .Field("marker2", &LevelGate::marker2)
+        .Field("marker3", &LevelGate::marker3)
+        .Field("open", &LevelGate::open)
+        .Field("musicFadeTime", &LevelGate::musicFadeTime)
+        .Field("musicFadeTimer", &LevelGate::musicFadeTimer)
+        .Field("musicObject", &LevelGate::musicObject)
+        .Field("saveProgress", &LevelGate::saveProgress);
+
+    // Checkpoints and respawn.
+    registry.Add<CheckpointTrigger>("CheckpointTrigger")
+        .Base("MonoBehaviour")
+        .Field("positioner", &CheckpointTrigger::positioner)
+        .Field("spawnPoint", &CheckpointTrigger::spawnPoint)
+        .Field("reached", &CheckpointTrigger::reached)
+        .Field("markerRenderer", &CheckpointTrigger::markerRenderer)
+        .Field("behaviour", &CheckpointTrigger::behaviour)
+        .Field("shownObject", &CheckpointTrigger::shownObject)
+        .Routine("ColourRoutine", &CheckpointTrigger::ColourRoutine);
+    registry.Add<RespawnPositioner>("RespawnPositioner")
+        .Base("MonoBehaviour")
+        .Field("startPosition", &RespawnPositioner::startPosition)
+        .Field("currentCheckpoint", &RespawnPositioner::currentCheckpoint)
+        .Field("firstObject", &RespawnPositioner::firstObject)
+        .Field("secondObject", &RespawnPositioner::secondObject)
+        .Operation("Respawn", &RespawnPositioner::Respawn)
+        .Operation("SetCheckpoint", &RespawnPositioner::SetCheckpoint);
+    registry.Add<RespawnTrigger>("RespawnTrigger")
+        .Base("MonoBehaviour")
+        .Field("player", &RespawnTrigger::player)
+        .Field("soundObject", &RespawnTrigger::soundObject)
+        .Field("fader", &RespawnTrigger::fader)
+        .Field("busy", &RespawnTrigger::busy)
+        .Field("spawnPosition", &RespawnTrigger::spawnPosition)
+        .Field("delay", &RespawnTrigger::delay)
+        .Field("elapsed", &RespawnTrigger::elapsed)
+        .Field("messageTarget", &RespawnTrigger::messageTarget);
+    registry.Add<FallRespawn>("FallRespawn")
+        .Base("MonoBehaviour")
+        .Field("fader", &FallRespawn::fader)
+        .Field("target", &FallRespawn::target)
+        .Field("sound", &FallRespawn::sound)
+        .Field("spawnPoint", &FallRespawn::spawnPoint);
 
     // Screen fader and loading overlay.
     registry.Add<ScreenFader>("ScreenFader")

@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <functional>
 #include <memory>
 #include <nlohmann/json.hpp>
@@ -147,6 +148,27 @@ template <class E> struct FieldCodec<std::vector<E>> {
         if (!j.is_array()) throw FieldError("expected a list");
         std::vector<E> out(j.size());
         for (size_t i = 0; i < j.size(); ++i) {
+            try {
+                FieldCodec<E>::Read(j[i], out[i], r);
+            } catch (const FieldError& e) {
+                throw FieldError("item " + std::to_string(i) + ": " + e.what());
+            }
+        }
+        v = std::move(out);
+    }
+};
+
+// Fixed-length lists (one value per slot): a file must give exactly N items.
+template <class E, size_t N> struct FieldCodec<std::array<E, N>> {
+    static Json Write(const std::array<E, N>& v, FieldWriter& w) {
+        Json a = Json::array();
+        for (const auto& e : v) a.push_back(FieldCodec<E>::Write(e, w));
+        return a;
+    }
+    static void Read(const Json& j, std::array<E, N>& v, FieldReader& r) {
+        if (!j.is_array() || j.size() != N) throw FieldError("expected a list of " + std::to_string(N) + " items");
+        std::array<E, N> out{};
+        for (size_t i = 0; i < N; ++i) {
             try {
                 FieldCodec<E>::Read(j[i], out[i], r);
             } catch (const FieldError& e) {

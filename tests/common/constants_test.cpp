@@ -88,7 +88,14 @@ TEST(Animation, ParametersAreDistinct) {
 
 TEST(ObjectNames, LookedUpNamesAreDistinct) {
   EXPECT_TRUE(AllDistinct({game::RespawnSoundName, game::HitOverlayName, game::PickupTargetName,
-                           game::SeekFirstTargetName}));
+                           game::SeekFirstTargetName, game::PickupSound1Name, game::PickupSound2Name,
+                           game::PickupSound3Name, game::PickupSound4Name, game::PickupSound5Name,
+                           game::PickupSound6Name, game::PickupSound7Name}));
+}
+
+// One Animator may carry all three of the counter's roles.
+TEST(Animation, CounterNamesAreDistinct) {
+  EXPECT_TRUE(AllDistinct({game::CounterIdleParameter, game::CounterChangeState, game::CounterPulseTrigger}));
 }
 
 // Progress, settings and the other flags share one store.

@@ -7,9 +7,11 @@
 #include <string>
 #include <vector>
 
+#include "engine/audio/headless_audio.h"
 #include "engine/core/runtime.h"
 #include "engine/core/scene_manager.h"
 #include "engine/data/memory_scene_source.h"
+#include "engine/physics/box_collider.h"
 #include "engine/platform/engine_setup.h"
 #include "levels/level_components.h"
 
@@ -40,20 +42,56 @@ private:
     std::filesystem::path path_;
 };
 
-// Scene 0 is the fixture; scenes 1 to 14 are empty, so a load shows as the active index.
+// The fixture is scene 0 (or the given build index); the others are empty, so a load shows as
+// the active index.
 class World {
 public:
-    explicit World(const std::string& sceneZero, int count = 15) {
-        source_.Add(sceneZero);
-        for (int i = 1; i < count; ++i) source_.Add(R"({"objects": []})");
+    explicit World(const std::string& fixture, int count = 15, int fixtureIndex = 0) : index_(fixtureIndex) {
+        for (int i = 0; i < count; ++i) source_.Add(i == fixtureIndex ? fixture : R"({"objects": []})");
         engine::Runtime::Get().SetSceneSource(&source_);
     }
     ~World() { engine::Runtime::Get().SetSceneSource(nullptr); }
-    bool Load() { return engine::Runtime::Get().LoadSceneNow(0); }
+    bool Load() { return engine::Runtime::Get().LoadSceneNow(index_); }
 
 private:
     engine::MemorySceneSource source_;
+    int index_;
 };
+
+// A scene file's text from its objects' texts.
+inline std::string Scene(std::initializer_list<std::string> objects) {
+    std::string s = R"({"objects": [)";
+    bool first = true;
+    for (const auto& o : objects) {
+        if (!first) s += ",";
+        s += o;
+        first = false;
+    }
+    return s + "]}";
+}
+
+// A collider of the given tag, as the physics hands it to a trigger.
+inline engine::Ref<engine::Collider> Toucher(const std::string& tag) {
+    auto g = engine::GameObject::Create("toucher-" + tag);
+    g->setTag(tag);
+    return g->AddComponent<engine::BoxCollider>();
+}
+
+// A trigger entry as the physics delivers it: inside the frame loop's error boundary, so a
+// missing reference is logged and the callback stops there.
+template <class T>
+void Enter(const engine::Ref<T>& trigger, const std::string& tag) {
+    auto other = Toucher(tag);
+    engine::Runtime::Get().CallGuarded(trigger.get(), "OnTriggerEnter", [&] { trigger->OnTriggerEnter(other); });
+}
+
+// How many times a clip was started on the audio sources of the named object.
+inline int Plays(const std::string& objectName) {
+    int n = 0;
+    for (const auto& e : engine::HeadlessAudio::Records())
+        n += e.kind == engine::AudioEventKind::Play && e.source == objectName;
+    return n;
+}
 
 inline void Step(int frames = 1, double dt = 1.0 / 60.0) {
     for (int i = 0; i < frames; ++i) engine::Runtime::Get().Step(dt);

@@ -32,8 +32,11 @@ using engine::LogCapture;
 using engine::PlayerPrefs;
 using engine::Ref;
 using levels_test::LoadSeen;
+using levels_test::Plays;
+using levels_test::Scene;
 using levels_test::Step;
 using levels_test::StepUntilLoad;
+using levels_test::Toucher;
 using levels_test::World;
 
 namespace {
@@ -41,17 +44,6 @@ namespace {
 constexpr double kFrame = 1.0 / 60.0;
 constexpr const char* kFader =
     R"({"id": "fader", "name": "Fader", "components": [{"type": "CanvasGroup", "alpha": 0}, {"type": "ScreenFader"}]})";
-
-std::string Scene(std::initializer_list<std::string> objects) {
-    std::string s = R"({"objects": [)";
-    bool first = true;
-    for (const auto& o : objects) {
-        if (!first) s += ",";
-        s += o;
-        first = false;
-    }
-    return s + "]}";
-}
 
 // The exits switch on the front end's fade-in by its type name; only `enabled` matters here.
 class AlphaRampUp : public engine::MonoBehaviour {};
@@ -72,19 +64,6 @@ protected:
     }
     // Real time at which an input event applies on the given frame.
     static std::string AtFrame(int frame) { return std::to_string((frame - 0.5) * kFrame); }
-
-    static int Plays(const std::string& objectName) {
-        int n = 0;
-        for (const auto& e : engine::HeadlessAudio::Records())
-            n += e.kind == engine::AudioEventKind::Play && e.source == objectName;
-        return n;
-    }
-    // A collider of the given tag, as the physics hands it to a trigger.
-    static Ref<engine::Collider> Toucher(const std::string& tag) {
-        auto g = GameObject::Create("toucher-" + tag);
-        g->setTag(tag);
-        return g->AddComponent<engine::BoxCollider>();
-    }
 };
 
 TEST_F(LoaderTest, EachLoaderAsksAtItsTimeWithItsKindOfLoad) {

@@ -1,0 +1,32 @@
+#pragma once
+#include "engine/animation/animator.h"
+#include "engine/core/mono_behaviour.h"
+#include "engine/ui/text.h"
+
+namespace game {
+
+// The HUD counter of the collectible total, on the message-target object. It re-sums the level
+// counters every frame; each change plays the change animation, leaves idle until 3 s after the
+// last change, and grows the icon by a hundredth, up to twice its size.
+class CollectibleCounter : public engine::MonoBehaviour {
+public:
+    engine::Ref<engine::Text> text;
+    engine::Ref<engine::Animator> idleAnimator;
+    engine::Ref<engine::Animator> changeAnimator;
+    engine::Ref<engine::Animator> pulseAnimator;
+    int total = 0;
+    int lastTotal = 0;
+    int changes = 0;
+    engine::Ref<engine::Component> icon;  // may stay empty
+    bool reached500 = false;
+    bool reached1000 = false;
+    bool reached3000 = false;
+
+    void Start() override;
+    void Update() override;
+    void ReturnToIdle();
+    void PulseTrigger();
+    void ResetPulseTrigger();
+};
+
+}  // namespace game

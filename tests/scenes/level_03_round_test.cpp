@@ -1,0 +1,133 @@
+// Scene 3 played from an input script: player one walks back from the start, collects the three
+// collectibles, crosses the bridges that the total opened, reaches both checkpoints and the goal,
+// walks off the far platform and is put back by the fall volume behind a fade.
+#include <gtest/gtest.h>
+
+#include "tests/scenes/run_game.h"
+
+using namespace scenes_test;
+using nlohmann::json;
+
+namespace {
+
+const char* kScript = R"(# back along the level, off the far end; let go while falling
+0.5 player0 MoveVertical -1
+15.0 player0 MoveVertical 0
+)";
+
+const json& Component(const json& object, const std::string& type) {
+    for (auto& c : object["components"])
+        if (c["type"] == type) return c;
+    static const json none;
+    ADD_FAILURE() << "no " << type << " on " << object["id"];
+    return none;
+}
+
+const json& Fields(const json& dump, const std::string& id, const std::string& type) {
+    const json* o = FindObject(dump, id);
+    static const json none;
+    if (!o) {
+        ADD_FAILURE() << "no object " << id;
+        return none;
+    }
+    return Component(*o, type)["fields"];
+}
+
+std::vector<json> Events(const GameRun& run, const std::function<bool(const json&)>& match) {
+    std::vector<json> out;
+    for (auto& e : run.trace)
+        if (match(e)) out.push_back(e);
+    return out;
+}
+
+bool LogLine(const json& e, const std::string& fragment) {
+    return e.value("event", "") == "log" && e.value("text", "").find(fragment) != std::string::npos;
+}
+
+class Level03Round : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        auto dir = ScratchDir("l3-round");
+        WriteFile(dir / "input.txt", kScript);
+        run = new GameRun(RunGame(dir, "--headless --scene 3 --build \"" + SourceScenes() + "\" --input \"" +
+                                           (dir / "input.txt").string() + "\" --frames 1260"));  // 21 s
+    }
+    static void TearDownTestSuite() {
+        delete run;
+        run = nullptr;
+    }
+    static GameRun* run;
+};
+GameRun* Level03Round::run = nullptr;
+
+TEST_F(Level03Round, RunsCleanly) {
+    ASSERT_EQ(run->exitCode, 0) << run->output;
+    EXPECT_TRUE(FirstEvent(*run, "log", [](const json& e) { return e["level"] == "error"; }).is_null())
+        << run->output;
+}
+
+TEST_F(Level03Round, TheCollectiblesAreCountedShownAndGone) {
+    const json& dump = run->dump;
+    EXPECT_EQ(dump["prefs"]["CollectiblesScene3"], 3);
+    for (const char* id : {"pickup_1", "pickup_2", "pickup_3"}) EXPECT_EQ(FindObject(dump, id), nullptr) << id;
+    // One of the seven sounds for each.
+    auto sounds = Events(*run, [](const json& e) {
+        return e.value("event", "") == "clip_play" && e.value("source", "").rfind("PickupSound", 0) == 0;
+    });
+    EXPECT_EQ(sounds.size(), 3u);
+    const json& counter = Fields(dump, "hud", "CollectibleCounter");
+    EXPECT_EQ(counter["total"], 3);
+    EXPECT_EQ(counter["changes"], 3);
+    EXPECT_EQ(Fields(dump, "hud_text", "Text")["text"], "3");
+    EXPECT_EQ(Fields(dump, "total_sign", "TextMesh")["text"], "3");
+}
+
+TEST_F(Level03Round, TheTotalOpenedTheGateAndTheLock) {
+    const json& dump = run->dump;
+    for (const char* id : {"gate_bridge", "lock_bridge"}) {
+        SCOPED_TRACE(id);
+        const json* bridge = FindObject(dump, id);
+        ASSERT_NE(bridge, nullptr);
+        EXPECT_TRUE(Component(*bridge, "BoxCollider")["enabled"].get<bool>());
+        EXPECT_EQ(Component(*bridge, "MeshRenderer")["fields"]["materials"][0], "gate_open_material");
+    }
+    EXPECT_FALSE(FirstEvent(*run, "log", [](const json& e) { return LogLine(e, "Progress gate passed: FarPlatform"); })
+                     .is_null());
+}
+
+TEST_F(Level03Round, BothCheckpointsAndTheGoalWereReached) {
+    const json& dump = run->dump;
+    EXPECT_TRUE(Fields(dump, "checkpoint_1", "CheckpointTrigger")["reached"].get<bool>());
+    EXPECT_TRUE(Fields(dump, "checkpoint_2", "CheckpointTrigger")["reached"].get<bool>());
+    EXPECT_EQ(Fields(dump, "respawn_positioner", "RespawnPositioner")["currentCheckpoint"]["ref"], "checkpoint_2");
+    EXPECT_EQ(dump["prefs"]["Goal1Done"], 1);
+    EXPECT_TRUE(Fields(dump, "goal_activator", "LevelGoalActivator1")["done"].get<bool>());
+    // The gap's respawn trigger never saw player one: the bridges held.
+    EXPECT_FALSE(Fields(dump, "gap_respawn", "RespawnTrigger")["busy"].get<bool>());
+}
+
+TEST_F(Level03Round, TheFallPutPlayerOneBackBehindAFadeThatClears) {
+    const json& dump = run->dump;
+    auto fall = FirstEvent(*run, "clip_play", [](const json& e) { return e["source"] == "FallVolume"; });
+    ASSERT_FALSE(fall.is_null());
+    const double fellAt = fall["time"].get<double>();
+    EXPECT_GT(fellAt, 14.0);
+    // Going black at the fall; back from black once that fade has finished, a second later.
+    auto toBlack = Events(*run, [](const json& e) { return LogLine(e, "fading to black"); });
+    ASSERT_EQ(toBlack.size(), 1u);
+    EXPECT_NEAR(toBlack[0]["time"].get<double>(), fellAt, 1e-6);
+    auto fromBlack = Events(*run, [](const json& e) { return LogLine(e, "fading from black"); });
+    ASSERT_GE(fromBlack.size(), 1u);
+    EXPECT_GE(fromBlack[0]["time"].get<double>() - fellAt, 1.0);
+    EXPECT_LT(fromBlack[0]["time"].get<double>() - fellAt, 1.1);
+    // Standing on the far platform at the fall volume's spawn point, the screen clear.
+    const json* one = FindObject(dump, "player_one");
+    ASSERT_NE(one, nullptr);
+    EXPECT_NEAR(one->at("position")[0].get<float>(), -10.0f, 0.01f);
+    EXPECT_NEAR(one->at("position")[1].get<float>(), 0.0f, 0.06f);
+    EXPECT_NEAR(one->at("position")[2].get<float>(), -54.0f, 0.5f);
+    EXPECT_EQ(Fields(dump, "level_fader", "CanvasGroup")["alpha"], 0.0);
+    EXPECT_FALSE(Fields(dump, "level_fader", "ScreenFader")["busy"].get<bool>());
+}
+
+}  // namespace
