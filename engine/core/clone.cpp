@@ -88,7 +88,8 @@ std::vector<std::unique_ptr<GameObject>> CloneTree(const GameObject& source,
             auto it = map.find(c.get());
             if (it == map.end() || c.get() == &g->transform()) continue;
             auto* target = static_cast<Component*>(it->second);
-            for (const FieldInfo* f : c->typeInfo()->AllFields()) f->read(*target, f->write(*c, writer), reader);
+            for (const FieldInfo* f : c->typeInfo()->AllFields())
+                if (!f->fixed) f->read(*target, f->write(*c, writer), reader);
             CopyBehaviourState(*c, *target);
         }
     if (copies) *copies = std::move(map);

@@ -219,6 +219,8 @@ struct FieldInfo {
     std::string name;
     std::function<Json(const Component&, FieldWriter&)> write;
     std::function<void(Component&, const Json&, FieldReader&)> read;
+    // A figure of the class itself: shown, never set (clones skip it, scene files are refused).
+    bool fixed = false;
 };
 
 struct OperationInfo {
@@ -307,6 +309,18 @@ public:
                 FieldCodec<V>::Read(j, v, r);
                 (static_cast<T&>(c).*setter)(v);
             }});
+        return *this;
+    }
+    // A fixed figure the class works with (a force, a step, a threshold), shown beside the fields
+    // so that a dump carries it; a scene file that tries to set it is refused.
+    template <class V>
+    TypeBuilder& Constant(std::string name, V value) {
+        FieldInfo field{name, [value](const Component&, FieldWriter& w) { return FieldCodec<V>::Write(value, w); },
+                        [](Component&, const Json&, FieldReader&) {
+                            throw FieldError("a fixed figure of the class, which a scene cannot set");
+                        }};
+        field.fixed = true;
+        info_.fields.push_back(std::move(field));
         return *this;
     }
     // Run by the scene loader after every field of the component is read.

@@ -4,6 +4,8 @@
 #include "engine/animation/register_animation.h"
 #include "engine/audio/audio_system.h"
 #include "engine/audio/register_audio.h"
+#include "engine/core/class_state.h"
+#include "engine/platform/console_toolkit.h"
 #include "engine/core/headless_display.h"
 #include "engine/core/register_core.h"
 #include "engine/core/runtime.h"
@@ -156,7 +158,8 @@ Json DumpState() {
                 {"objects", objects},
                 {"screen", DumpScreen()},
                 {"render", DumpRender()},
-                {"prefs", PlayerPrefs::Snapshot()}};
+                {"prefs", PlayerPrefs::Snapshot()},
+                {"classState", ClassState::Dump(writer)}};
 }
 
 namespace testing {
@@ -169,6 +172,7 @@ void FreshRun() {
     InputSystem::Reset();
     PlayerPrefs::ResetForTests();
     AssetDatabase::Instance().Clear();
+    ConsoleToolkit::SetCurrent(nullptr);
 }
 }  // namespace testing
 
