@@ -1,5 +1,24 @@
 #include "frontend/frontend_components.h"
 
+#include <string>
+#include <vector>
+
+#include "common/presentation_names.h"
+#include "common/scene_indices.h"
+#include "engine/core/class_state.h"
+#include "engine/core/runtime.h"
+#include "frontend/achievement_trophy_map.h"
+#include "frontend/alpha_hit_test_filter.h"
+#include "frontend/controller_connection_watcher.h"
+#include "frontend/controller_prompt_panel.h"
+#include "frontend/hide_cursor.h"
+#include "frontend/hint_panel_faders.h"
+#include "frontend/initial_selection.h"
+#include "frontend/input_prompt_icon.h"
+#include "frontend/intro_sequence.h"
+#include "frontend/title_attract_screen.h"
+#include "frontend/trophy_service.h"
+
 #include "frontend/alpha_ramp.h"
 #include "frontend/antialiasing_effect.h"
 #include "frontend/alpha_ramps.h"
@@ -14,7 +33,165 @@
 
 namespace game {
 
+namespace {
+
+// The hint members share their graphics and fade figures; each adds its own fields.
+template <class T>
+engine::TypeBuilder<T> AddHintFader(engine::TypeRegistry& registry, const char* name) {
+    auto type = registry.Add<T>(name);
+    type.Base("MonoBehaviour")
+        .Field("graphicA", &T::graphicA)
+        .Field("graphicB", &T::graphicB)
+        .Constant("fadeInStep", T::kFadeInStep)
+        .Constant("lastFadeInStep", T::kLastFadeInStep)
+        .Constant("holdFromStep", T::kHoldFromStep)
+        .Constant("fadeOutStep", T::kFadeOutStep);
+    return type;
+}
+
+template <class T> void AddHintTimers(engine::TypeBuilder<T>& type) {
+    type.Field("delay", &T::delay)
+        .Field("delayTimer", &T::delayTimer)
+        .Field("hold", &T::hold)
+        .Field("holdTimer", &T::holdTimer)
+        .Field("fadeCount", &T::fadeCount);
+}
+
+}  // namespace
+
 void RegisterFrontendComponents(engine::TypeRegistry& registry) {
+    static bool hooked = false;
+    if (!hooked) {
+        hooked = true;
+        // The trophy map is filled once per run; a fresh run starts it empty.
+        engine::Runtime::AddResetHook([] { AchievementTrophyMap::trophies.clear(); });
+    }
+    engine::ClassState::Add("AchievementTrophyMap", [](engine::FieldWriter&) {
+        engine::Json map = engine::Json::object();
+        for (const auto& [key, trophy] : AchievementTrophyMap::trophies) map[key] = trophy;
+        return map;
+    });
+
+    // Controller prompts and the UI glue.
+    registry.Add<ControllerPromptPanel>("ControllerPromptPanel")
+        .Base("MonoBehaviour")
+        .Field("lastController", &ControllerPromptPanel::lastController)
+        .Field("keyboardMouse", &ControllerPromptPanel::keyboardMouse)
+        .Field("panel", &ControllerPromptPanel::panel)
+        .Field("selectionOnShow", &ControllerPromptPanel::selectionOnShow)
+        .Field("entries", &ControllerPromptPanel::entries)
+        .Field("promptRoot", &ControllerPromptPanel::promptRoot)
+        .Field("sceneIndex", &ControllerPromptPanel::sceneIndex)
+        .Field("hintText", &ControllerPromptPanel::hintText)
+        .Field("hintShown", &ControllerPromptPanel::hintShown)
+        .Constant("hintTable", 1)
+        .Constant("hintRowInNewGameAndHub", ControllerPromptPanel::HintRow(SceneHub))
+        .Constant("hintRowElsewhere", ControllerPromptPanel::HintRow(SceneTitle))
+        .Constant("backTargetFromNewGameAndHub", ControllerPromptPanel::BackTarget(SceneHub))
+        .Constant("backTargetElsewhere", ControllerPromptPanel::BackTarget(SceneTitle))
+        .Operation("Show", &ControllerPromptPanel::Show)
+        .Operation("Hide", &ControllerPromptPanel::Hide)
+        .Operation("Back", &ControllerPromptPanel::Back);
+    registry.Add<InputPromptIcon>("InputPromptIcon")
+        .Base("MonoBehaviour")
+        .Field("keyboardMaterial", &InputPromptIcon::keyboardMaterial)
+        .Field("gamepadMaterial", &InputPromptIcon::gamepadMaterial)
+        .Field("targetRenderer", &InputPromptIcon::targetRenderer)
+        .Field("keyboardMouse", &InputPromptIcon::keyboardMouse)
+        .Field("lastController", &InputPromptIcon::lastController);
+    registry.Add<ControllerConnectionWatcher>("ControllerConnectionWatcher")
+        .Base("MonoBehaviour")
+        .Field("suppressMessage", &ControllerConnectionWatcher::suppressMessage);
+    registry.Add<InitialSelection>("InitialSelection")
+        .Base("MonoBehaviour")
+        .Field("firstSelection", &InitialSelection::firstSelection);
+    registry.Add<HideCursor>("HideCursor").Base("MonoBehaviour");
+    registry.Add<AlphaHitTestFilter>("AlphaHitTestFilter")
+        .Base("MonoBehaviour")
+        .Field("image", &AlphaHitTestFilter::image)
+        .Constant("alphaThreshold", AlphaHitTestFilter::kAlphaThreshold);
+
+    // The title's attract, the intro and the hint panels.
+    registry.Add<TitleAttractScreen>("TitleAttractScreen")
+        .Base("MonoBehaviour")
+        .Field("firstAnimatedObject", &TitleAttractScreen::firstAnimatedObject)
+        .Field("secondAnimatedObject", &TitleAttractScreen::secondAnimatedObject)
+        .Field("revealedObject", &TitleAttractScreen::revealedObject)
+        .Field("firstTitleText", &TitleAttractScreen::firstTitleText)
+        .Field("secondTitleText", &TitleAttractScreen::secondTitleText)
+        .Field("fadeLevel", &TitleAttractScreen::fadeLevel)
+        .Field("started", &TitleAttractScreen::started)
+        .Field("secondPress", &TitleAttractScreen::secondPress)
+        .Field("finalDelay", &TitleAttractScreen::finalDelay)
+        .Field("finalTimer", &TitleAttractScreen::finalTimer)
+        .Constant("fadeInStep", TitleAttractScreen::kFadeInStep)
+        .Constant("fadeOutStep", TitleAttractScreen::kFadeOutStep)
+        .Constant("attractClipName", std::string(AttractClipName));
+    registry.Add<IntroSequence>("IntroSequence")
+        .Base("MonoBehaviour")
+        .Field("firstText", &IntroSequence::firstText)
+        .Field("secondText", &IntroSequence::secondText)
+        .Field("finalObject", &IntroSequence::finalObject)
+        .Field("firstDelay", &IntroSequence::firstDelay)
+        .Field("firstTimer", &IntroSequence::firstTimer)
+        .Field("firstHold", &IntroSequence::firstHold)
+        .Field("firstHoldTimer", &IntroSequence::firstHoldTimer)
+        .Field("secondDelay", &IntroSequence::secondDelay)
+        .Field("secondTimer", &IntroSequence::secondTimer)
+        .Field("secondHold", &IntroSequence::secondHold)
+        .Field("secondHoldTimer", &IntroSequence::secondHoldTimer)
+        .Field("loadDelay", &IntroSequence::loadDelay)
+        .Field("loadTimer", &IntroSequence::loadTimer)
+        .Field("firstCount", &IntroSequence::firstCount)
+        .Field("secondCount", &IntroSequence::secondCount)
+        .Constant("fadeInStep", IntroSequence::kFadeInStep)
+        .Constant("fadeOutStep", IntroSequence::kFadeOutStep)
+        .Constant("lastFadeInStep", IntroSequence::kLastFadeInStep)
+        .Constant("holdFromStep", IntroSequence::kHoldFromStep)
+        .Constant("targetScene", SceneAfterIntro);
+    {
+        auto t = AddHintFader<HintPanelFader>(registry, "HintPanelFader");
+        t.Field("watchedObject", &HintPanelFader::watchedObject);
+        AddHintTimers(t);
+        t.Field("runAlways", &HintPanelFader::runAlways);
+    }
+    {
+        auto t = AddHintFader<HintPanelFaderDelayed>(registry, "HintPanelFaderDelayed");
+        t.Field("watchedObject", &HintPanelFaderDelayed::watchedObject)
+            .Field("hideObject1", &HintPanelFaderDelayed::hideObject1)
+            .Field("showObject1", &HintPanelFaderDelayed::showObject1)
+            .Field("hideObject2", &HintPanelFaderDelayed::hideObject2)
+            .Field("showObject2", &HintPanelFaderDelayed::showObject2)
+            .Field("showObject3", &HintPanelFaderDelayed::showObject3);
+        AddHintTimers(t);
+        t.Constant("swapAlpha", HintPanelFaderDelayed::kSwapAlpha);
+    }
+    {
+        auto t = AddHintFader<HintPanelFaderTriggered>(registry, "HintPanelFaderTriggered");
+        t.Field("started", &HintPanelFaderTriggered::started);
+        AddHintTimers(t);
+    }
+    {
+        auto t = AddHintFader<HintPanelFaderTimed>(registry, "HintPanelFaderTimed");
+        AddHintTimers(t);
+    }
+
+    // Console trophies.
+    registry.Add<AchievementTrophyMap>("AchievementTrophyMap")
+        .Base("MonoBehaviour")
+        .Constant("keys", std::vector<std::string>(AchievementKeys.begin(), AchievementKeys.end()));
+    registry.Add<TrophyService>("TrophyService")
+        .Base("MonoBehaviour")
+        .Field("initialised", &TrophyService::initialised)
+        .Field("initResult", &TrophyService::initResult)
+        .Constant("ageCountryA", std::string(AgeRestrictionCountryA))
+        .Constant("ageA", TrophyService::kAgeCountryA)
+        .Constant("ageCountryB", std::string(AgeRestrictionCountryB))
+        .Constant("ageB", TrophyService::kAgeCountryB)
+        .Constant("memoryPoolBytes", TrophyService::kMemoryPoolBytes)
+        .Constant("furtherPoolScale", TrophyService::kFurtherPoolScale)
+        .Operation("UnlockTrophy", &TrophyService::UnlockTrophy);
+
     // Fades and timed visibility.
     registry.Add<MaterialFader>("MaterialFader")
         .Base("MonoBehaviour")
