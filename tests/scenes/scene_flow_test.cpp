@@ -50,33 +50,51 @@ TEST(SceneFlow, BootShowsTheTitleAfterThreeSecondsAndKeepsItsPersistentObjects) 
     EXPECT_EQ(FindObject(run.dump, "boot_loader"), nullptr);
 }
 
-TEST(SceneFlow, TheTitlePromptContinuesAStartedGameInTheHub) {
+// The title's attract screen switches the prompt on while a start button is held.
+TEST(SceneFlow, TheTitlePromptContinuesAStartedGameInTheHubOnceAStartButtonIsHeld) {
     auto dir = ScratchDir("continue");
     WriteStartedGame(dir);
-    auto run = RunGame(dir, "--headless --seconds 6");
+    WriteFile(dir / "input.txt", "4.0 player0 Throw down\n4.1 player0 Throw up\n");
+    auto run = RunGame(dir, "--headless --seconds 7 --input \"" + (dir / "input.txt").string() + "\"");
     ASSERT_EQ(run.exitCode, 0) << run.output;
-    auto title = SceneSwitch(run, 1);
     auto request = SceneRequest(run, 4);
     auto hub = SceneSwitch(run, 4);
-    ASSERT_FALSE(title.is_null());
     ASSERT_FALSE(request.is_null()) << run.output;
     ASSERT_FALSE(hub.is_null());
-    // Decided on the prompt's second frame; the load starts once the fade to black is done.
+    // Switched on by the press, decided on the prompt's second frame; the load starts once the
+    // fade to black is done.
     EXPECT_EQ(request["async"], true);
-    EXPECT_NEAR(request["time"].get<double>() - title["time"].get<double>(), 2 * kFrame + 1.0, kFrame + 1e-6);
+    EXPECT_NEAR(request["time"].get<double>() - 4.0, 2 * kFrame + 1.0, 2 * kFrame + 1e-6);
     EXPECT_EQ(hub["frame"].get<int>() - request["frame"].get<int>(), 1);  // a background load: a frame later
     EXPECT_EQ(run.dump["scene"], 4);
     EXPECT_EQ(Errors(run), 0) << run.output;
 }
 
+// A returning player who presses nothing stays on the title and can open the settings.
+TEST(SceneFlow, AStartedGameWaitsOnTheTitleForAStartButton) {
+    auto dir = ScratchDir("returning");
+    WriteStartedGame(dir);
+    WriteFile(dir / "input.txt", "6.0 mouse move 640 300\n6.2 mouse left down\n6.3 mouse left up\n");
+    auto run = RunGame(dir, "--headless --seconds 8 --input \"" + (dir / "input.txt").string() + "\"");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_EQ(run.dump["scene"], 1);
+    EXPECT_TRUE(SceneRequest(run, 4).is_null());
+    const json* settings = FindObject(run.dump, "settings_panel");
+    ASSERT_NE(settings, nullptr);
+    EXPECT_TRUE((*settings)["activeInHierarchy"].get<bool>());
+    EXPECT_EQ(Errors(run), 0) << run.output;
+}
+
 TEST(SceneFlow, WithoutAStartedGameTheTitleStays) {
     auto dir = ScratchDir("fresh");
-    auto run = RunGame(dir, "--headless --seconds 8");
+    WriteFile(dir / "input.txt", "4.0 player0 Throw down\n4.1 player0 Throw up\n");
+    auto run = RunGame(dir, "--headless --seconds 8 --input \"" + (dir / "input.txt").string() + "\"");
     ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_EQ(run.dump["scene"], 1);
     EXPECT_EQ(Errors(run), 0) << run.output;
     auto* prompt = FindObject(run.dump, "start_prompt");
     ASSERT_NE(prompt, nullptr);
+    EXPECT_EQ((*prompt)["components"][0]["enabled"], true);
     EXPECT_EQ((*prompt)["components"][0]["fields"]["chosen"], true);
 }
 
