@@ -21,8 +21,8 @@ void CheckpointTrigger::OnTriggerEnter(engine::Ref<engine::Collider> other) {
 engine::Coroutine CheckpointTrigger::ColourRoutine() {
     float t = 0.0f;
     // Ends without a last write once t reaches 1, so the marker stops just short of white.
-    while (t < 1.0f) {
-        markerRenderer->material()->setColor(engine::Color::Lerp(engine::Color::black(), engine::Color::white(), t));
+    while (t < kColourRampTime) {
+        markerRenderer->material()->setColor(engine::Color::Lerp(engine::Color::black(), engine::Color::white(), t / kColourRampTime));
         co_yield nullptr;
         t += engine::Time::deltaTime();
     }

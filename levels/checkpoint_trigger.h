@@ -17,6 +17,8 @@ class RespawnPositioner;
 // on. Every later contact is ignored, so walking back does not make it current again.
 class CheckpointTrigger : public engine::MonoBehaviour {
 public:
+    static constexpr float kColourRampTime = 1.0f;  // seconds from black towards white
+
     engine::Ref<RespawnPositioner> positioner;
     engine::Ref<engine::Transform> spawnPoint;
     bool reached = false;

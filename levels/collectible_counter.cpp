@@ -18,15 +18,15 @@ void CollectibleCounter::Start() {
 
 void CollectibleCounter::Update() {
     total = CollectibleTotal();
-    if (total >= 500 && !reached500) {
+    if (total >= kMilestones[0] && !reached500) {
         reached500 = true;
         engine::Debug::Log(MilestoneLog500);
     }
-    if (total >= 1000 && !reached1000) {
+    if (total >= kMilestones[1] && !reached1000) {
         reached1000 = true;
         engine::Debug::Log(MilestoneLog1000);
     }
-    if (total >= 3000 && !reached3000) {
+    if (total >= kMilestones[2] && !reached3000) {
         reached3000 = true;
         engine::Debug::Log(MilestoneLog3000);
     }
@@ -35,10 +35,10 @@ void CollectibleCounter::Update() {
         changeAnimator->Play(CounterChangeState);
         idleAnimator->SetBool(CounterIdleParameter, false);
         CancelInvoke("ReturnToIdle");
-        Invoke("ReturnToIdle", 3.0f);
+        Invoke("ReturnToIdle", kIdleDelay);
         ++changes;
         if (icon) {
-            const float growth = engine::Mathf::Min(static_cast<float>(changes) / 100.0f, 1.0f);
+            const float growth = engine::Mathf::Min(static_cast<float>(changes) * kIconGrowthPerChange, kIconGrowthCap);
             icon->transform().setLocalScale(engine::Vector3::one() * (1.0f + growth));
         }
     }

@@ -1,4 +1,6 @@
 #pragma once
+#include <array>
+
 #include "engine/animation/animator.h"
 #include "engine/core/mono_behaviour.h"
 #include "engine/ui/text.h"
@@ -10,6 +12,12 @@ namespace game {
 // last change, and grows the icon by a hundredth, up to twice its size.
 class CollectibleCounter : public engine::MonoBehaviour {
 public:
+    // The totals whose log lines are written once each, in this order.
+    static constexpr std::array<int, 3> kMilestones = {500, 1000, 3000};
+    static constexpr float kIdleDelay = 3.0f;             // seconds from the last change to idle
+    static constexpr float kIconGrowthPerChange = 0.01f;  // of the icon's scale
+    static constexpr float kIconGrowthCap = 1.0f;
+
     engine::Ref<engine::Text> text;
     engine::Ref<engine::Animator> idleAnimator;
     engine::Ref<engine::Animator> changeAnimator;

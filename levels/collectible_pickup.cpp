@@ -16,10 +16,8 @@
 namespace game {
 
 int CollectiblePickup::SoundForChoice(float choice) {
-    // Each sound takes the draws up to and including its upper bound.
-    static constexpr float kUpperBounds[6] = {0.3f, 0.6f, 0.9f, 1.2f, 1.5f, 1.8f};
     for (int i = 0; i < 6; ++i)
-        if (choice <= kUpperBounds[i]) return i + 1;
+        if (choice <= kSoundUpperBounds[i]) return i + 1;
     return 7;
 }
 
@@ -30,7 +28,7 @@ void CollectiblePickup::OnTriggerEnter(engine::Ref<engine::Collider> other) {
     const int slot = CounterSlotForScene(engine::SceneManager::GetActiveScene().buildIndex);
     if (slot >= 0) {
         const char* key = CollectibleCounterKeys.at(slot);
-        // Wraps at the top of the int range as the original does, rather than overflowing.
+        // A counter at the top of the int range wraps rather than overflowing.
         engine::PlayerPrefs::SetInt(key, static_cast<int>(static_cast<unsigned>(engine::PlayerPrefs::GetInt(key, 0)) + 1u));
     }
 
@@ -38,7 +36,7 @@ void CollectiblePickup::OnTriggerEnter(engine::Ref<engine::Collider> other) {
     engine::Object::Destroy(collectibleObject->GetComponent(PickupRemovedComponentName));
     if (auto particles = effectObject->GetComponent<engine::ParticleSystem>()) particles->Play();
 
-    soundChoice = engine::Random::Range(0.0f, 2.0f);
+    soundChoice = engine::Random::Range(0.0f, kSoundUpperBounds.back());
     for (size_t i = 0; i < soundObjects.size(); ++i) soundObjects[i] = engine::GameObject::Find(PickupSoundNames[i]);
     soundObjects.at(SoundForChoice(soundChoice) - 1)->GetComponent<engine::AudioSource>()->Play();
 }

@@ -23,10 +23,14 @@ public:
     float elapsed = 0.0f;
     std::array<int, 8> perLevelCounts{};  // read by LevelCollectibleTally, never changed here
 
+    // Each sound takes the draws up to and including its upper bound; the draw runs from 0 to the
+    // last bound, so sounds 1 to 6 come 15 % of the time each and sound 7 10 %.
+    static constexpr std::array<float, 7> kSoundUpperBounds = {0.3f, 0.6f, 0.9f, 1.2f, 1.5f, 1.8f, 2.0f};
+
     void OnTriggerEnter(engine::Ref<engine::Collider> other) override;
     void Update() override;
 
-    // Which of the seven sounds (1 to 7) a draw in [0, 2] picks: 15 % each for 1 to 6, 10 % for 7.
+    // Which of the seven sounds (1 to 7) a draw picks.
     static int SoundForChoice(float choice);
 };
 

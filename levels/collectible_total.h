@@ -1,4 +1,7 @@
 #pragma once
+#include <array>
+
+#include "common/scene_indices.h"
 
 namespace game {
 
@@ -6,8 +9,11 @@ namespace game {
 // every call (nothing caches it).
 int CollectibleTotal();
 
-// The counter slot that pickups in this build index count into (3 -> 0 ... 13 and 14 -> 7), or
-// -1 in a scene that counts nothing.
+// The counter slot that pickups count into, by the active scene's build index: 3 -> 0 ... 12 -> 6,
+// 13 and 14 -> 7 (the two share one counter), -1 where nothing is counted.
+inline constexpr std::array<int, SceneCount> CounterSlotsByScene = {-1, -1, -1, 0, -1, 1, 2, 3, 4, 5, -1, -1, 6, 7, 7};
+
+// The slot of a build index, -1 for a scene that counts nothing (also outside the build list).
 int CounterSlotForScene(int buildIndex);
 
 }  // namespace game

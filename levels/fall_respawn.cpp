@@ -1,5 +1,6 @@
 #include "levels/fall_respawn.h"
 
+#include "common/log_lines.h"
 #include "common/tags.h"
 #include "engine/core/debug.h"
 #include "engine/physics/collider.h"
@@ -13,7 +14,7 @@ void FallRespawn::OnTriggerEnter(engine::Ref<engine::Collider>) { StartCoroutine
 engine::Coroutine FallRespawn::FallRoutine() {
     sound->Play();
     fader->FadeToBlack();
-    co_yield engine::WaitForSeconds(1.0f);
+    co_yield engine::WaitForSeconds(kFadeBackWait);
     // The wait is as long as the fade to black, which may still be running now; a busy fader
     // drops requests, and the screen would stay black. Ask once it is free.
     while (fader && fader->busy) co_yield nullptr;
@@ -22,7 +23,7 @@ engine::Coroutine FallRespawn::FallRoutine() {
 }
 
 void FallRespawn::OnTriggerExit(engine::Ref<engine::Collider> other) {
-    if (other->tag() == PlayerTag) engine::Debug::Log("Fall respawn: player left the fall volume");
+    if (other->tag() == PlayerTag) engine::Debug::Log(FallVolumeLeftLog);
 }
 
 }  // namespace game

@@ -15,6 +15,8 @@ namespace game {
 // the spawn point behind a fade from black. Every entry starts its own sequence.
 class FallRespawn : public engine::MonoBehaviour {
 public:
+    static constexpr float kFadeBackWait = 1.0f;  // seconds from the fall to the fade back
+
     engine::Ref<ScreenFader> fader;
     engine::Ref<engine::GameObject> target;
     engine::Ref<engine::AudioSource> sound;

@@ -7,6 +7,7 @@
 #include "levels/collectible_gate.h"
 #include "levels/collectible_lock.h"
 #include "levels/collectible_pickup.h"
+#include "levels/collectible_total.h"
 #include "levels/collectible_total_text.h"
 #include "levels/continue_loader.h"
 #include "levels/delayed_scene_loader.h"
@@ -110,7 +111,9 @@ void RegisterLevelComponents(engine::TypeRegistry& registry) {
         .Field("soundChoice", &CollectiblePickup::soundChoice)
         .Field("destroyDelay", &CollectiblePickup::destroyDelay)
         .Field("elapsed", &CollectiblePickup::elapsed)
-        .Field("perLevelCounts", &CollectiblePickup::perLevelCounts);
+        .Field("perLevelCounts", &CollectiblePickup::perLevelCounts)
+        .Constant("soundUpperBounds", CollectiblePickup::kSoundUpperBounds)
+        .Constant("counterSlotsByScene", CounterSlotsByScene);
     registry.Add<CollectibleFlyAway>("CollectibleFlyAway")
         .Base("MonoBehaviour")
         .Field("riseSpeed", &CollectibleFlyAway::riseSpeed)
@@ -128,6 +131,10 @@ void RegisterLevelComponents(engine::TypeRegistry& registry) {
         .Field("reached500", &CollectibleCounter::reached500)
         .Field("reached1000", &CollectibleCounter::reached1000)
         .Field("reached3000", &CollectibleCounter::reached3000)
+        .Constant("milestones", CollectibleCounter::kMilestones)
+        .Constant("idleDelay", CollectibleCounter::kIdleDelay)
+        .Constant("iconGrowthPerChange", CollectibleCounter::kIconGrowthPerChange)
+        .Constant("iconGrowthCap", CollectibleCounter::kIconGrowthCap)
         .Operation("ReturnToIdle", &CollectibleCounter::ReturnToIdle)
         .Operation("PulseTrigger", &CollectibleCounter::PulseTrigger)
         .Operation("ResetPulseTrigger", &CollectibleCounter::ResetPulseTrigger);
@@ -206,7 +213,10 @@ void RegisterLevelComponents(engine::TypeRegistry& registry) {
         .Field("musicFadeTime", &LevelGate::musicFadeTime)
         .Field("musicFadeTimer", &LevelGate::musicFadeTimer)
         .Field("musicObject", &LevelGate::musicObject)
-        .Field("saveProgress", &LevelGate::saveProgress);
+        .Field("saveProgress", &LevelGate::saveProgress)
+        .Constant("noticeStep", LevelGate::kNoticeStep)
+        .Constant("noticeVisibleSteps", LevelGate::kNoticeVisibleSteps)
+        .Constant("noticeStepLimit", LevelGate::kNoticeStepLimit);
 
     // Checkpoints and respawn.
     registry.Add<CheckpointTrigger>("CheckpointTrigger")
@@ -217,6 +227,7 @@ void RegisterLevelComponents(engine::TypeRegistry& registry) {
         .Field("markerRenderer", &CheckpointTrigger::markerRenderer)
         .Field("behaviour", &CheckpointTrigger::behaviour)
         .Field("shownObject", &CheckpointTrigger::shownObject)
+        .Constant("colourRampTime", CheckpointTrigger::kColourRampTime)
         .Routine("ColourRoutine", &CheckpointTrigger::ColourRoutine);
     registry.Add<RespawnPositioner>("RespawnPositioner")
         .Base("MonoBehaviour")
@@ -235,13 +246,16 @@ void RegisterLevelComponents(engine::TypeRegistry& registry) {
         .Field("spawnPosition", &RespawnTrigger::spawnPosition)
         .Field("delay", &RespawnTrigger::delay)
         .Field("elapsed", &RespawnTrigger::elapsed)
-        .Field("messageTarget", &RespawnTrigger::messageTarget);
+        .Field("messageTarget", &RespawnTrigger::messageTarget)
+        .Constant("startDelay", RespawnTrigger::kStartDelay)
+        .Constant("fadeBackWait", RespawnTrigger::kFadeBackWait);
     registry.Add<FallRespawn>("FallRespawn")
         .Base("MonoBehaviour")
         .Field("fader", &FallRespawn::fader)
         .Field("target", &FallRespawn::target)
         .Field("sound", &FallRespawn::sound)
-        .Field("spawnPoint", &FallRespawn::spawnPoint);
+        .Field("spawnPoint", &FallRespawn::spawnPoint)
+        .Constant("fadeBackWait", FallRespawn::kFadeBackWait);
 
     // Screen fader and loading overlay.
     registry.Add<ScreenFader>("ScreenFader")

@@ -12,12 +12,6 @@
 
 namespace game {
 
-namespace {
-constexpr float kNoticeStep = 0.02f;
-constexpr int kVisibleFromStep = 50;
-constexpr int kFadeInSteps = 61;
-}  // namespace
-
 void LevelGate::Awake() {
     for (auto* graphic : {&noticeGraphic1, &noticeGraphic2}) {
         engine::Color c = (*graphic)->color();
@@ -69,21 +63,22 @@ void LevelGate::Update() {
     if (refused) UpdateNotice();
 }
 
-// One frame of the refusal notice, in the original's order of tests.
+// One frame of the refusal notice: a step in until past the step limit, the hold counted from the
+// step that made it fully visible, then a step out every frame for good.
 void LevelGate::UpdateNotice() {
     noticeDelayTimer += engine::Time::deltaTime();
     bool holding = false;
     if (noticeDelayTimer < noticeDelay) {
-        if (fadeSteps < kVisibleFromStep) return;
+        if (fadeSteps < kNoticeVisibleSteps) return;
         holding = true;
-    } else if (fadeSteps >= kFadeInSteps) {
+    } else if (fadeSteps > kNoticeStepLimit) {
         holding = true;
     }
     if (!holding) {
         AddAlpha(noticeGraphic1, kNoticeStep);
         AddAlpha(noticeGraphic2, kNoticeStep);
         ++fadeSteps;
-        if (fadeSteps < kVisibleFromStep) return;
+        if (fadeSteps < kNoticeVisibleSteps) return;
     }
     noticeHoldTimer += engine::Time::deltaTime();
     if (noticeHoldTimer < noticeHold) return;

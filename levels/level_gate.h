@@ -18,6 +18,10 @@ namespace game {
 // shows once per gate, and each later opening entry sends and plays everything again.
 class LevelGate : public engine::MonoBehaviour {
 public:
+    static constexpr float kNoticeStep = 0.02f;    // alpha added, later taken off, per frame
+    static constexpr int kNoticeVisibleSteps = 50;  // the step that makes the notice fully visible
+    static constexpr int kNoticeStepLimit = 60;     // no step in once more than this many are done
+
     engine::Ref<TimedSceneLoader> sceneLoader;  // the gate object's own when not set
     engine::Ref<engine::Graphic> noticeGraphic1;
     engine::Ref<engine::Graphic> noticeGraphic2;

@@ -11,7 +11,7 @@ namespace game {
 
 void RespawnTrigger::Start() {
     fader = ScreenFader::instance;
-    delay = 1.0f;
+    delay = kStartDelay;
 }
 
 void RespawnTrigger::OnTriggerEnter(engine::Ref<engine::Collider> other) { StartCoroutine(ContactRoutine(other)); }
@@ -22,7 +22,7 @@ engine::Coroutine RespawnTrigger::ContactRoutine(engine::Ref<engine::Collider> o
     soundObject = engine::GameObject::Find(RespawnSoundName);
     soundObject->GetComponent<engine::AudioSource>()->Play();
     fader->FadeToBlack();
-    co_yield engine::WaitForSeconds(1.2f);
+    co_yield engine::WaitForSeconds(kFadeBackWait);
     fader->FadeFromBlack();
 }
 

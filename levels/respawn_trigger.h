@@ -17,6 +17,9 @@ namespace game {
 // and fades but leaves the timer running.
 class RespawnTrigger : public engine::MonoBehaviour {
 public:
+    static constexpr float kStartDelay = 1.0f;    // the delay Start puts in place
+    static constexpr float kFadeBackWait = 1.2f;  // seconds from a contact to its fade back
+
     engine::Ref<engine::GameObject> player;  // carries FollowCamera
     engine::Ref<engine::GameObject> soundObject;  // found by name at each contact
     engine::Ref<ScreenFader> fader;

@@ -279,8 +279,12 @@ TEST_F(CounterTest, TheIconGrowsAHundredthAChangeUpToTwice) {
     for (int i = 1; i <= 150; ++i) {
         PlayerPrefs::SetInt(game::PrefCollectiblesScene3, i % 2);
         Step();
-        if (i == 1) EXPECT_FLOAT_EQ(icon->transform().localScale().x, 1.01f);
-        if (i == 50) EXPECT_FLOAT_EQ(icon->transform().localScale().y, 1.5f);
+        if (i == 1) {
+            EXPECT_FLOAT_EQ(icon->transform().localScale().x, 1.01f);
+        }
+        if (i == 50) {
+            EXPECT_FLOAT_EQ(icon->transform().localScale().y, 1.5f);
+        }
     }
     EXPECT_EQ(counter->changes, 150);
     const engine::Vector3 s = icon->transform().localScale();

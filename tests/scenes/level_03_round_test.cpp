@@ -130,4 +130,105 @@ TEST_F(Level03Round, TheFallPutPlayerOneBackBehindAFadeThatClears) {
     EXPECT_FALSE(Fields(dump, "level_fader", "ScreenFader")["busy"].get<bool>());
 }
 
+// The figures the level's classes hold fixed show in the dump beside their fields.
+TEST_F(Level03Round, TheDumpShowsTheFixedFigures) {
+    const json& dump = run->dump;
+    const json& pickup = Fields(dump, "tally_source", "CollectiblePickup");
+    EXPECT_NEAR(pickup["destroyDelay"].get<double>(), 0.7, 1e-6);
+    const std::vector<double> bounds = pickup["soundUpperBounds"].get<std::vector<double>>();
+    const std::vector<double> expected = {0.3, 0.6, 0.9, 1.2, 1.5, 1.8, 2.0};
+    ASSERT_EQ(bounds.size(), expected.size());
+    for (size_t i = 0; i < bounds.size(); ++i) EXPECT_NEAR(bounds[i], expected[i], 1e-6) << i;
+    EXPECT_EQ(pickup["counterSlotsByScene"], json::parse("[-1, -1, -1, 0, -1, 1, 2, 3, 4, 5, -1, -1, 6, 7, 7]"));
+    const json& counter = Fields(dump, "hud", "CollectibleCounter");
+    EXPECT_EQ(counter["milestones"], json::parse("[500, 1000, 3000]"));
+    EXPECT_NEAR(counter["idleDelay"].get<double>(), 3.0, 1e-6);
+    EXPECT_NEAR(counter["iconGrowthPerChange"].get<double>(), 0.01, 1e-6);
+    EXPECT_NEAR(counter["iconGrowthCap"].get<double>(), 1.0, 1e-6);
+    EXPECT_NEAR(Fields(dump, "checkpoint_1", "CheckpointTrigger")["colourRampTime"].get<double>(), 1.0, 1e-6);
+    const json& respawn = Fields(dump, "gap_respawn", "RespawnTrigger");
+    EXPECT_NEAR(respawn["delay"].get<double>(), 1.0, 1e-6);
+    EXPECT_NEAR(respawn["startDelay"].get<double>(), 1.0, 1e-6);
+    EXPECT_NEAR(respawn["fadeBackWait"].get<double>(), 1.2, 1e-6);
+    EXPECT_NEAR(Fields(dump, "fall_volume", "FallRespawn")["fadeBackWait"].get<double>(), 1.0, 1e-6);
+}
+
+// Player one steps off the bridge into the gap after the first checkpoint: the gap's respawn
+// trigger plays its sound and fades to black, holds the camera, and a second later sends Respawn
+// to the positioner, which puts both players at that checkpoint; the screen clears after 1.2 s.
+class Level03GapRespawn : public ::testing::Test {
+protected:
+    static constexpr const char* kGapScript = R"(# back over the gate bridge, then off its side
+0.5 player0 MoveVertical -1
+9.8 player0 MoveHorizontal 1
+10.6 player0 MoveVertical 0
+10.6 player0 MoveHorizontal 0
+)";
+    static GameRun Run(const std::string& name, int frames) {
+        auto dir = ScratchDir(name);
+        WriteFile(dir / "input.txt", kGapScript);
+        return RunGame(dir, "--headless --scene 3 --build \"" + SourceScenes() + "\" --input \"" +
+                                (dir / "input.txt").string() + "\" --frames " + std::to_string(frames));
+    }
+    static void SetUpTestSuite() {
+        during = new GameRun(Run("l3-gap-during", 720));  // 12 s: between the contact and the respawn
+        after = new GameRun(Run("l3-gap-after", 900));    // 15 s
+    }
+    static void TearDownTestSuite() {
+        delete during;
+        delete after;
+        during = after = nullptr;
+    }
+    static GameRun* during;
+    static GameRun* after;
+};
+GameRun* Level03GapRespawn::during = nullptr;
+GameRun* Level03GapRespawn::after = nullptr;
+
+TEST_F(Level03GapRespawn, TheFallIntoTheGapRespawnsBothPlayersAtTheFirstCheckpoint) {
+    ASSERT_EQ(after->exitCode, 0) << after->output;
+    EXPECT_TRUE(FirstEvent(*after, "log", [](const json& e) { return e["level"] == "error"; }).is_null())
+        << after->output;
+    auto contact = FirstEvent(*after, "clip_play", [](const json& e) { return e["source"] == "RespawnSound"; });
+    ASSERT_FALSE(contact.is_null());
+    const double at = contact["time"].get<double>();
+    auto toBlack = FirstEvent(*after, "log", [](const json& e) { return LogLine(e, "fading to black"); });
+    ASSERT_FALSE(toBlack.is_null());
+    EXPECT_NEAR(toBlack["time"].get<double>(), at, 1e-6);
+    auto respawn = FirstEvent(*after, "message", [](const json& e) { return e["name"] == "Respawn"; });
+    ASSERT_FALSE(respawn.is_null());
+    EXPECT_EQ(respawn["target"], "RespawnPositioner");
+    EXPECT_TRUE(respawn["received"].get<bool>());
+    EXPECT_NEAR(respawn["time"].get<double>() - at, 1.0, 1.0 / 60 + 1e-6);
+    auto fromBlack = FirstEvent(*after, "log", [](const json& e) { return LogLine(e, "fading from black"); });
+    ASSERT_FALSE(fromBlack.is_null());
+    EXPECT_NEAR(fromBlack["time"].get<double>() - at, 1.2, 1.0 / 60 + 1e-6);
+
+    const json& dump = after->dump;
+    EXPECT_TRUE(Fields(dump, "checkpoint_1", "CheckpointTrigger")["reached"].get<bool>());
+    EXPECT_FALSE(Fields(dump, "checkpoint_2", "CheckpointTrigger")["reached"].get<bool>());
+    for (const char* id : {"player_one", "player_two"}) {
+        SCOPED_TRACE(id);
+        const json* p = FindObject(dump, id);
+        ASSERT_NE(p, nullptr);
+        EXPECT_NEAR(p->at("position")[0].get<float>(), -10.0f, 0.5f);
+        EXPECT_NEAR(p->at("position")[1].get<float>(), 0.0f, 0.1f);
+        EXPECT_NEAR(p->at("position")[2].get<float>(), -21.0f, 0.5f);
+    }
+    EXPECT_TRUE(Component(*FindObject(dump, "player_one"), "FollowCamera")["enabled"].get<bool>());
+    EXPECT_FALSE(Fields(dump, "gap_respawn", "RespawnTrigger")["busy"].get<bool>());
+    EXPECT_EQ(Fields(dump, "level_fader", "CanvasGroup")["alpha"], 0.0);
+}
+
+TEST_F(Level03GapRespawn, TheCameraStandsStillWhileTheRespawnIsPending) {
+    ASSERT_EQ(during->exitCode, 0) << during->output;
+    const json& dump = during->dump;
+    const json& trigger = Fields(dump, "gap_respawn", "RespawnTrigger");
+    EXPECT_TRUE(trigger["busy"].get<bool>());
+    EXPECT_GT(trigger["elapsed"].get<double>(), 0.0);
+    EXPECT_LT(trigger["elapsed"].get<double>(), 1.0);
+    EXPECT_FALSE(Component(*FindObject(dump, "player_one"), "FollowCamera")["enabled"].get<bool>());
+    EXPECT_GT(Fields(dump, "level_fader", "CanvasGroup")["alpha"].get<double>(), 0.0);
+}
+
 }  // namespace

@@ -1,6 +1,7 @@
 // Scene files: placement, references, prefabs, scene events, and refusal of bad files.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <filesystem>
 #include <fstream>
 
@@ -36,6 +37,7 @@ public:
     Vector3 offset;
     Color tint;
     int count = 0;
+    std::array<int, 3> slots{};
     void Fire() { onDone.Invoke(); }
 };
 
@@ -55,7 +57,9 @@ protected:
             .Field("onDone", &Linker::onDone)
             .Field("offset", &Linker::offset)
             .Field("tint", &Linker::tint)
-            .Field("count", &Linker::count);
+            .Field("count", &Linker::count)
+            .Field("slots", &Linker::slots)
+            .Constant("limit", 5);
         AssetDatabase::RegisterKind("Note", [](const std::string&, const Json& def, AssetResolver&) {
             auto n = std::make_unique<Note>();
             for (auto& [k, v] : def.items())
@@ -79,7 +83,7 @@ TEST_F(SceneFileTest, FieldsAndReferencesResolveAcrossTheFile) {
        "components": [{"type": "Linker", "target": {"ref": "p"}, "probe": {"ref": "p"},
                        "place": {"ref": "kid"}, "note": "hello", "many": [{"ref": "p"}, null],
                        "onDone": [{"ref": "p", "component": "Probe", "call": "Ping"}],
-                       "offset": [1, 0, -1], "tint": [2, 0.5, 0], "count": 4}]},
+                       "offset": [1, 0, -1], "tint": [2, 0.5, 0], "count": 4, "slots": [7, 0, -2]}]},
       {"id": "p", "name": "Target", "components": [{"type": "Probe", "label": "target"}]},
       {"id": "kid", "parent": "p", "position": [0, 1, 0]}]})", error))
         << error;
@@ -94,6 +98,7 @@ TEST_F(SceneFileTest, FieldsAndReferencesResolveAcrossTheFile) {
     EXPECT_FALSE(l->many[1]);
     EXPECT_EQ(l->tint.r, 2.0f);  // colours are never clamped
     EXPECT_EQ(l->count, 4);
+    EXPECT_EQ(l->slots, (std::array<int, 3>{7, 0, -2}));
     Journal().clear();
     l->Fire();
     EXPECT_EQ(Journal(), std::vector<std::string>{"target.Ping"});
@@ -139,6 +144,12 @@ TEST_F(SceneFileTest, BadFilesAreRefusedWithFileObjectComponentAndField) {
         {R"({"objects": [{"id": "a", "components": [{"type": "Linker", "prefab": {"prefab": "../etc"}}]}]})",
          "field 'prefab': bad prefab name"},
         {R"({"objects": [{"id": "a"}, {"id": "a"}]})", "bad.json: object 'a', field 'id': the id is used twice"},
+        {R"({"objects": [{"id": "a", "components": [{"type": "Linker", "slots": [1, 2]}]}]})",
+         "field 'slots': expected a list of 3 items"},
+        {R"({"objects": [{"id": "a", "components": [{"type": "Linker", "slots": [1, "x", 3]}]}]})",
+         "field 'slots': item 1: expected an integer"},
+        {R"({"objects": [{"id": "a", "components": [{"type": "Linker", "limit": 5}]}]})",
+         "field 'limit': a fixed figure of the class, which a scene cannot set"},
         {R"({"objects": [{"id": "a", "colour": 1}]})", "bad.json: object 'a', field 'colour': unknown object key"},
         {R"({"objects": [{"id": "a", "tag": "Plaeyr"}]})", "tag 'Plaeyr' is not defined"},
         {R"({"objects": [{"id": "a", "layer": "Grund"}]})", "bad.json: object 'a', field 'layer': layer 'Grund' is not defined"},
