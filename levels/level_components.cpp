@@ -247,6 +247,7 @@ void RegisterLevelComponents(engine::TypeRegistry& registry) {
         .Field("delay", &RespawnTrigger::delay)
         .Field("elapsed", &RespawnTrigger::elapsed)
         .Field("messageTarget", &RespawnTrigger::messageTarget)
+        .Constant("createdDelay", RespawnTrigger::kCreatedDelay)
         .Constant("startDelay", RespawnTrigger::kStartDelay)
         .Constant("fadeBackWait", RespawnTrigger::kFadeBackWait);
     registry.Add<FallRespawn>("FallRespawn")

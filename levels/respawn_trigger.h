@@ -17,7 +17,8 @@ namespace game {
 // and fades but leaves the timer running.
 class RespawnTrigger : public engine::MonoBehaviour {
 public:
-    static constexpr float kStartDelay = 1.0f;    // the delay Start puts in place
+    static constexpr float kCreatedDelay = 2.0f;  // never takes effect: Start replaces it
+    static constexpr float kStartDelay = 1.0f;
     static constexpr float kFadeBackWait = 1.2f;  // seconds from a contact to its fade back
 
     engine::Ref<engine::GameObject> player;  // carries FollowCamera
@@ -25,7 +26,7 @@ public:
     engine::Ref<ScreenFader> fader;
     bool busy = false;
     engine::Vector3 spawnPosition;
-    float delay = 2.0f;
+    float delay = kCreatedDelay;
     float elapsed = 0.0f;
     engine::Ref<engine::GameObject> messageTarget;  // optional
 

@@ -3,6 +3,8 @@
 // walks off the far platform and is put back by the fall volume behind a fade.
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include "tests/scenes/run_game.h"
 
 using namespace scenes_test;
@@ -148,6 +150,7 @@ TEST_F(Level03Round, TheDumpShowsTheFixedFigures) {
     EXPECT_NEAR(Fields(dump, "checkpoint_1", "CheckpointTrigger")["colourRampTime"].get<double>(), 1.0, 1e-6);
     const json& respawn = Fields(dump, "gap_respawn", "RespawnTrigger");
     EXPECT_NEAR(respawn["delay"].get<double>(), 1.0, 1e-6);
+    EXPECT_NEAR(respawn["createdDelay"].get<double>(), 2.0, 1e-6);
     EXPECT_NEAR(respawn["startDelay"].get<double>(), 1.0, 1e-6);
     EXPECT_NEAR(respawn["fadeBackWait"].get<double>(), 1.2, 1e-6);
     EXPECT_NEAR(Fields(dump, "fall_volume", "FallRespawn")["fadeBackWait"].get<double>(), 1.0, 1e-6);
@@ -229,6 +232,51 @@ TEST_F(Level03GapRespawn, TheCameraStandsStillWhileTheRespawnIsPending) {
     EXPECT_LT(trigger["elapsed"].get<double>(), 1.0);
     EXPECT_FALSE(Component(*FindObject(dump, "player_one"), "FollowCamera")["enabled"].get<bool>());
     EXPECT_GT(Fields(dump, "level_fader", "CanvasGroup")["alpha"].get<double>(), 0.0);
+}
+
+// The shipped scenes, with player one of scene 3 standing elsewhere.
+std::string BuildWithPlayerOneAt(const std::filesystem::path& dir, const json& position) {
+    const std::filesystem::path from = std::filesystem::path(SOURCE_DIR) / "scenes";
+    const std::filesystem::path to = dir / "b";
+    std::filesystem::create_directories(to);
+    for (const auto& entry : std::filesystem::directory_iterator(from))
+        if (entry.is_regular_file())
+            std::filesystem::copy_file(entry.path(), to / entry.path().filename(),
+                                       std::filesystem::copy_options::overwrite_existing);
+    json scene = json::parse(std::ifstream(from / "03_level_03.json"));
+    for (auto& o : scene["objects"])
+        if (o["id"] == "player_one") o["position"] = position;
+    WriteFile(to / "03_level_03.json", scene.dump());
+    return (to / "build.json").string();
+}
+
+// Walking into the level's exit or its portal: the player's own Interact collider sets it off.
+TEST(Level03Interact, PlayerOneWalksIntoTheExitAndThePortal) {
+    const struct {
+        const char* name;
+        json start;
+        const char* trigger;
+        const char* sound;
+    } cases[] = {
+        {"exit", {20, 0, -4}, "LevelExit", "exit_chime"},
+        {"portal", {0, 0, 16}, "HubPortal", "portal_whoosh"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto dir = ScratchDir(std::string("l3-walk-") + c.name);
+        WriteFile(dir / "input.txt", "0.2 player0 MoveVertical 1\n");
+        auto run = RunGame(dir, "--headless --scene 3 --build \"" + BuildWithPlayerOneAt(dir, c.start) +
+                                    "\" --input \"" + (dir / "input.txt").string() + "\" --seconds 4");
+        ASSERT_EQ(run.exitCode, 0) << run.output;
+        auto contact = FirstEvent(run, "trigger", [&](const json& e) {
+            return e["message"] == "OnTriggerEnter" && e["object"] == c.trigger && e["other"] == "PlayerOneInteract";
+        });
+        ASSERT_FALSE(contact.is_null());
+        auto played = FirstEvent(run, "clip_play", [&](const json& e) { return e["clip"] == c.sound; });
+        ASSERT_FALSE(played.is_null());
+        EXPECT_EQ(played["frame"], contact["frame"]);
+        EXPECT_FALSE(FirstEvent(run, "scene_request", [](const json& e) { return e["index"] == 4; }).is_null());
+    }
 }
 
 }  // namespace
