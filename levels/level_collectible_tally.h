@@ -22,12 +22,6 @@ public:
 
     void Start() override;
     void Update() override;
-
-    // The class-wide sums as fields of every tally, so that a dump shows them.
-    std::array<int, 8> sharedCurrentSums() const { return currentSums; }
-    void setSharedCurrentSums(std::array<int, 8> sums) { currentSums = sums; }
-    std::array<int, 8> sharedPreviousSums() const { return previousSums; }
-    void setSharedPreviousSums(std::array<int, 8> sums) { previousSums = sums; }
 };
 
 }  // namespace game

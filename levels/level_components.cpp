@@ -1,5 +1,6 @@
 #include "levels/level_components.h"
 
+#include "engine/core/class_state.h"
 #include "engine/core/runtime.h"
 #include "levels/checkpoint_trigger.h"
 #include "levels/collectible_counter.h"
@@ -63,11 +64,13 @@ void AddGoalTrigger(engine::TypeRegistry& registry, const char* name) {
         .Field("marker3", &T::marker3);
 }
 
-// The class-wide done flag shows as a field of every instance.
+// Each activator's class-wide done flag shows in the dump's class records, with or without an
+// instance in the scene.
 template <class T>
 engine::TypeBuilder<T> AddGoalActivator(engine::TypeRegistry& registry, const char* name) {
+    engine::ClassState::Add(name, [](engine::FieldWriter&) { return engine::Json{{"done", T::done}}; });
     auto type = registry.Add<T>(name);
-    type.Base("MonoBehaviour").Property("done", &T::doneFlag, &T::setDoneFlag).Field("target", &T::target);
+    type.Base("MonoBehaviour").Field("target", &T::target);
     return type;
 }
 
@@ -148,10 +151,11 @@ void RegisterLevelComponents(engine::TypeRegistry& registry) {
         .Field("runCounts", &LevelCollectibleTally::runCounts)
         .Field("savedCounts", &LevelCollectibleTally::savedCounts)
         .Field("slotEnabled", &LevelCollectibleTally::slotEnabled)
-        .Field("pickupSource", &LevelCollectibleTally::pickupSource)
-        .Property("currentSums", &LevelCollectibleTally::sharedCurrentSums, &LevelCollectibleTally::setSharedCurrentSums)
-        .Property("previousSums", &LevelCollectibleTally::sharedPreviousSums,
-                  &LevelCollectibleTally::setSharedPreviousSums);
+        .Field("pickupSource", &LevelCollectibleTally::pickupSource);
+    engine::ClassState::Add("LevelCollectibleTally", [](engine::FieldWriter&) {
+        return engine::Json{{"currentSums", LevelCollectibleTally::currentSums},
+                            {"previousSums", LevelCollectibleTally::previousSums}};
+    });
 
     // Level goals and activators.
     AddGoalTrigger<LevelGoalTrigger1>(registry, "LevelGoalTrigger1");

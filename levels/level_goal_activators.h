@@ -25,14 +25,11 @@ protected:
     virtual std::string Key() const = 0;
 };
 
-// Each activator's class-wide flag, with the accessors that show it as a field of every instance.
+// Each activator class has its own class-wide flag.
 template <class Self>
 class FlaggedGoalActivator : public GoalActivator {
 public:
     static inline bool done = false;
-
-    bool doneFlag() const { return done; }
-    void setDoneFlag(bool value) { done = value; }
 
 protected:
     bool Forced() const override { return done; }

@@ -103,7 +103,9 @@ TEST_F(Level03Round, BothCheckpointsAndTheGoalWereReached) {
     EXPECT_TRUE(Fields(dump, "checkpoint_2", "CheckpointTrigger")["reached"].get<bool>());
     EXPECT_EQ(Fields(dump, "respawn_positioner", "RespawnPositioner")["currentCheckpoint"]["ref"], "checkpoint_2");
     EXPECT_EQ(dump["prefs"]["Goal1Done"], 1);
-    EXPECT_TRUE(Fields(dump, "goal_activator", "LevelGoalActivator1")["done"].get<bool>());
+    EXPECT_TRUE(dump["classState"]["LevelGoalActivator1"]["done"].get<bool>());
+    EXPECT_FALSE(dump["classState"]["LevelGoalActivator2"]["done"].get<bool>());
+    EXPECT_EQ(dump["classState"]["LevelCollectibleTally"]["currentSums"], json::parse("[0, 0, 0, 0, 0, 0, 0, 0]"));
     // The gap's respawn trigger never saw player one: the bridges held.
     EXPECT_FALSE(Fields(dump, "gap_respawn", "RespawnTrigger")["busy"].get<bool>());
 }
