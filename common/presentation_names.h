@@ -21,7 +21,7 @@ inline constexpr const char* ToggleOffPrefix = "[ ] ";
 inline constexpr const char* ScreenPanelDefaultText = "";
 inline constexpr const char* FpsLabelPrefix = "FPS ";
 inline constexpr const char* HudFpsTitle = "FPS";
-inline constexpr const char* HudFpsFormat = "{:.1f}";
+inline constexpr const char* HudFpsFormat = "%.1f";  // printf-style, one number
 inline constexpr const char* FrameCounterTitle = "Frame";
 inline constexpr const char* LogConsoleTitle = "Log";
 // Unity-style rich-text line breaks in log messages become plain separators.

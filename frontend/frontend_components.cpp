@@ -6,18 +6,34 @@
 #include "common/presentation_names.h"
 #include "common/scene_indices.h"
 #include "engine/core/class_state.h"
+#include "engine/animation/animation.h"
 #include "engine/core/runtime.h"
 #include "frontend/achievement_trophy_map.h"
 #include "frontend/alpha_hit_test_filter.h"
+#include "frontend/animation_speed_setters.h"
+#include "frontend/arrow_key_spin_test.h"
 #include "frontend/controller_connection_watcher.h"
 #include "frontend/controller_prompt_panel.h"
+#include "frontend/debug_overlay_menu.h"
+#include "frontend/flipbook_animator.h"
+#include "frontend/flipbook_test_panel.h"
+#include "frontend/fps_label.h"
+#include "frontend/frame_counter_label.h"
 #include "frontend/hide_cursor.h"
 #include "frontend/hint_panel_faders.h"
+#include "frontend/hud_fps_readout.h"
+#include "frontend/imgui_menu_controller.h"
 #include "frontend/initial_selection.h"
 #include "frontend/input_prompt_icon.h"
 #include "frontend/intro_sequence.h"
+#include "frontend/on_screen_log_console.h"
+#include "frontend/screen_percent_label.h"
+#include "frontend/skybox_rotator.h"
+#include "frontend/texture_blink.h"
+#include "frontend/texture_scrollers.h"
 #include "frontend/title_attract_screen.h"
 #include "frontend/trophy_service.h"
+#include "frontend/uv_scroller.h"
 
 #include "frontend/alpha_ramp.h"
 #include "frontend/antialiasing_effect.h"
@@ -63,8 +79,12 @@ void RegisterFrontendComponents(engine::TypeRegistry& registry) {
     static bool hooked = false;
     if (!hooked) {
         hooked = true;
-        // The trophy map is filled once per run; a fresh run starts it empty.
-        engine::Runtime::AddResetHook([] { AchievementTrophyMap::trophies.clear(); });
+        // Class-wide state lasts for a run; a fresh run starts from none.
+        engine::Runtime::AddResetHook([] {
+            AchievementTrophyMap::trophies.clear();
+            ImguiMenuPage::lastInputTime = ImguiMenuPage::kNoInputYet;
+            OnScreenLogConsole::lines.clear();
+        });
     }
     engine::ClassState::Add("AchievementTrophyMap", [](engine::FieldWriter&) {
         engine::Json map = engine::Json::object();
@@ -175,6 +195,167 @@ void RegisterFrontendComponents(engine::TypeRegistry& registry) {
         auto t = AddHintFader<HintPanelFaderTimed>(registry, "HintPanelFaderTimed");
         AddHintTimers(t);
     }
+
+    // The immediate-mode menus.
+    registry.Add<ImguiMenuController>("ImguiMenuController")
+        .Base("MonoBehaviour")
+        .Field("providers", &ImguiMenuController::providers)
+        .Field("page", &ImguiMenuController::page)
+        .Field("fontSize", &ImguiMenuController::fontSize)
+        .Field("menuRectangle", &ImguiMenuController::menuRectangle)
+        .Field("marginPercent", &ImguiMenuController::marginPercent)
+        .Field("topPercent", &ImguiMenuController::topPercent)
+        .Field("leftPercent", &ImguiMenuController::leftPercent)
+        .Field("widthPercent", &ImguiMenuController::widthPercent)
+        .Field("firstProvider", &ImguiMenuController::firstProvider)
+        .Field("joystickButtons", &ImguiMenuController::joystickButtons)
+        .Constant("inputGateMs", ImguiMenuPage::kInputGateMs)
+        .Constant("axisThreshold", ImguiMenuPage::kAxisThreshold)
+        .Constant("itemSpacing", ImguiMenuPage::kSpacing)
+        .Constant("itemPadding", ImguiMenuPage::kItemPadding)
+        .Constant("highlightGrowth", ImguiMenuPage::kHighlightGrowth)
+        .Operation("ClearStack", &ImguiMenuController::ClearStack)
+        .Operation("Pop", &ImguiMenuController::Pop);
+    registry.Add<DebugOverlayMenu>("DebugOverlayMenu")
+        .Base("MonoBehaviour")
+        .Field("submenu", &DebugOverlayMenu::submenu)
+        .Field("fpsOverlay", &DebugOverlayMenu::fpsOverlay)
+        .Field("logOverlay", &DebugOverlayMenu::logOverlay)
+        .Field("nextMenu", &DebugOverlayMenu::nextMenu)
+        .Field("presses", &DebugOverlayMenu::presses);
+
+    // Overlays and the spin test.
+    registry.Add<ScreenPercentLabel>("ScreenPercentLabel")
+        .Base("MonoBehaviour")
+        .Field("texture", &ScreenPercentLabel::texture)
+        .Field("fontSize", &ScreenPercentLabel::fontSize)
+        .Field("rectangle", &ScreenPercentLabel::rectangle)
+        .Field("marginPercent", &ScreenPercentLabel::marginPercent)
+        .Field("leftPercent", &ScreenPercentLabel::leftPercent)
+        .Field("topPercent", &ScreenPercentLabel::topPercent)
+        .Field("widthPercent", &ScreenPercentLabel::widthPercent)
+        .Field("heightPercent", &ScreenPercentLabel::heightPercent)
+        .Field("text", &ScreenPercentLabel::text)
+        .Property("textLabel", &ScreenPercentLabel::labelText, &ScreenPercentLabel::SetText)
+        .Operation("SetText", &ScreenPercentLabel::SetText);
+    registry.Add<FpsLabel>("FpsLabel")
+        .Base("MonoBehaviour")
+        .Field("style", &FpsLabel::style)
+        .Field("timer", &FpsLabel::timer)
+        .Field("framesPerSecond", &FpsLabel::framesPerSecond)
+        .Field("frames", &FpsLabel::frames)
+        .Constant("fontSizeSet", FpsLabel::kFontSize)
+        .Constant("window", FpsLabel::kWindow);
+    registry.Add<HudFpsReadout>("HudFpsReadout")
+        .Base("MonoBehaviour")
+        .Field("interval", &HudFpsReadout::interval)
+        .Field("fontSize", &HudFpsReadout::fontSize)
+        .Field("rightMargin", &HudFpsReadout::rightMargin)
+        .Field("accumulated", &HudFpsReadout::accumulated)
+        .Field("timeLeft", &HudFpsReadout::timeLeft)
+        .Field("framesPerSecond", &HudFpsReadout::framesPerSecond)
+        .Field("frames", &HudFpsReadout::frames)
+        .Constant("boxWidth", HudFpsReadout::kBoxWidth)
+        .Constant("boxBottomOffset", HudFpsReadout::kBoxBottomOffset)
+        .Constant("rightMarginShare", HudFpsReadout::kRightMarginShare)
+        .Constant("boxPadding", HudFpsReadout::kBoxPadding);
+    registry.Add<FrameCounterLabel>("FrameCounterLabel")
+        .Base("MonoBehaviour")
+        .Field("frameCount", &FrameCounterLabel::frameCount)
+        .Field("rightMargin", &FrameCounterLabel::rightMargin)
+        .Property("fontSize", &FrameCounterLabel::sharedFontSize, &FrameCounterLabel::setSharedFontSize)
+        .Constant("boxWidth", FrameCounterLabel::kBoxWidth)
+        .Constant("boxBottomOffset", FrameCounterLabel::kBoxBottomOffset)
+        .Constant("rightMarginShare", FrameCounterLabel::kRightMarginShare)
+        .Constant("boxPadding", FrameCounterLabel::kBoxPadding);
+    registry.Add<OnScreenLogConsole>("OnScreenLogConsole")
+        .Base("MonoBehaviour")
+        .Field("fontSize", &OnScreenLogConsole::fontSize)
+        .Field("x", &OnScreenLogConsole::x)
+        .Field("y", &OnScreenLogConsole::y)
+        .Field("marginPercent", &OnScreenLogConsole::marginPercent)
+        .Field("width", &OnScreenLogConsole::width)
+        .Field("topPercent", &OnScreenLogConsole::topPercent)
+        .Field("leftPercent", &OnScreenLogConsole::leftPercent)
+        .Field("widthPercent", &OnScreenLogConsole::widthPercent)
+        .Constant("maxLines", OnScreenLogConsole::kMaxLines)
+        .Constant("boxPadding", OnScreenLogConsole::kBoxPadding);
+    engine::ClassState::Add("OnScreenLogConsole", [](engine::FieldWriter&) {
+        return engine::Json{{"lines", engine::Json(std::vector<std::string>(OnScreenLogConsole::lines.begin(),
+                                                                               OnScreenLogConsole::lines.end()))}};
+    });
+    registry.Add<ArrowKeySpinTest>("ArrowKeySpinTest")
+        .Base("MonoBehaviour")
+        .Field("torque", &ArrowKeySpinTest::torque)
+        .Field("targetRenderer", &ArrowKeySpinTest::targetRenderer)
+        .Field("body", &ArrowKeySpinTest::body)
+        .Constant("maxAngularVelocity", ArrowKeySpinTest::kMaxAngularVelocity)
+        .Constant("shaderScale", ArrowKeySpinTest::kShaderScale)
+        .Constant("shaderLimit", ArrowKeySpinTest::kShaderLimit)
+        .Constant("spinShaderProperty", std::string(SpinShaderProperty));
+
+    // Texture, shader and animation effects.
+    registry.Add<FlipbookAnimator>("FlipbookAnimator")
+        .Base("MonoBehaviour")
+        .Field("frames", &FlipbookAnimator::frames)
+        .Field("columns", &FlipbookAnimator::columns)
+        .Field("rows", &FlipbookAnimator::rows)
+        .Field("frameCount", &FlipbookAnimator::frameCount)
+        .Field("framesPerSecond", &FlipbookAnimator::framesPerSecond)
+        .Field("tiling", &FlipbookAnimator::tiling)
+        .Field("scrollSpeed", &FlipbookAnimator::scrollSpeed)
+        .Field("startTime", &FlipbookAnimator::startTime)
+        .Field("offset", &FlipbookAnimator::offset)
+        .Operation("SliceFrames", &FlipbookAnimator::SliceFrames);
+    registry.Add<FlipbookTestPanel>("FlipbookTestPanel")
+        .Base("MonoBehaviour")
+        .Field("materials", &FlipbookTestPanel::materials)
+        .Field("target", &FlipbookTestPanel::target)
+        .Field("animator", &FlipbookTestPanel::animator)
+        .Constant("targetName", std::string(FlipbookTargetName));
+    registry.Add<UvScroller>("UvScroller")
+        .Base("MonoBehaviour")
+        .Field("materialIndex", &UvScroller::materialIndex)
+        .Field("rate", &UvScroller::rate)
+        .Field("texturePropertyName", &UvScroller::texturePropertyName)
+        .Field("offset", &UvScroller::offset);
+    registry.Add<TextureScroller>("TextureScroller").Base("MonoBehaviour").Field("speed", &TextureScroller::speed);
+    registry.Add<TextureScrollerAlt>("TextureScrollerAlt")
+        .Base("MonoBehaviour")
+        .Field("speed", &TextureScrollerAlt::speed);
+    registry.Add<TextureBlink>("TextureBlink")
+        .Base("MonoBehaviour")
+        .Field("targetObject", &TextureBlink::targetObject)
+        .Field("normalTexture", &TextureBlink::normalTexture)
+        .Field("blinkTexture", &TextureBlink::blinkTexture)
+        .Field("interval", &TextureBlink::interval)
+        .Field("timer", &TextureBlink::timer)
+        .Field("blinkLength", &TextureBlink::blinkLength)
+        .Field("blinkTimer", &TextureBlink::blinkTimer);
+    registry.Add<SkyboxRotator>("SkyboxRotator")
+        .Base("MonoBehaviour")
+        .Field("speed", &SkyboxRotator::speed)
+        .Constant("rotationProperty", std::string(SkyboxRotationProperty));
+    registry.Add<AnimationSpeedReverse>("AnimationSpeedReverse")
+        .Base("MonoBehaviour")
+        .Field("targetObject", &AnimationSpeedReverse::targetObject)
+        .Field("stateName", &AnimationSpeedReverse::stateName)
+        .Constant("speed", -1.0f);
+    registry.Add<AnimationSpeedSetterInt>("AnimationSpeedSetterInt")
+        .Base("MonoBehaviour")
+        .Field("targetObject", &AnimationSpeedSetterInt::targetObject)
+        .Field("speed", &AnimationSpeedSetterInt::speed)
+        .Field("stateName", &AnimationSpeedSetterInt::stateName);
+    registry.Add<AnimationSpeedSetter>("AnimationSpeedSetter")
+        .Base("MonoBehaviour")
+        .Field("targetObject", &AnimationSpeedSetter::targetObject)
+        .Field("speed", &AnimationSpeedSetter::speed)
+        .Field("stateName", &AnimationSpeedSetter::stateName);
+    registry.Add<AnimationCrossFadeOnStart>("AnimationCrossFadeOnStart")
+        .Base("MonoBehaviour")
+        .Field("targetObject", &AnimationCrossFadeOnStart::targetObject)
+        .Field("animationName", &AnimationCrossFadeOnStart::animationName)
+        .Constant("fadeLength", engine::Animation::kDefaultFadeLength);
 
     // Console trophies.
     registry.Add<AchievementTrophyMap>("AchievementTrophyMap")
