@@ -3,8 +3,8 @@
 
 namespace game {
 
-// The engine component that the visibility components and the title screen switch on and off
-// without using anything else of it: a light, so that switching it shows on screen.
+// The engine component type that the animator-driven visibility switches on and off beside a
+// renderer (a glow with a thrown prop, say). Only its enabled flag is used.
 using ToggledEngineComponent = engine::Light;
 
 }  // namespace game
