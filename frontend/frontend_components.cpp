@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "common/input_names.h"
 #include "common/presentation_names.h"
 #include "common/scene_indices.h"
 #include "engine/core/class_state.h"
@@ -214,6 +215,10 @@ void RegisterFrontendComponents(engine::TypeRegistry& registry) {
         .Constant("itemSpacing", ImguiMenuPage::kSpacing)
         .Constant("itemPadding", ImguiMenuPage::kItemPadding)
         .Constant("highlightGrowth", ImguiMenuPage::kHighlightGrowth)
+        .Constant("upJoystickButton", std::string(engine::KeyCodeName(ImguiMenuPage::kUpJoystickButton)))
+        .Constant("downJoystickButton", std::string(engine::KeyCodeName(ImguiMenuPage::kDownJoystickButton)))
+        .Constant("submitButton", std::string(MenuSubmitButton))
+        .Constant("cancelButton", std::string(MenuCancelButton))
         .Operation("ClearStack", &ImguiMenuController::ClearStack)
         .Operation("Pop", &ImguiMenuController::Pop);
     registry.Add<DebugOverlayMenu>("DebugOverlayMenu")
@@ -245,7 +250,8 @@ void RegisterFrontendComponents(engine::TypeRegistry& registry) {
         .Field("framesPerSecond", &FpsLabel::framesPerSecond)
         .Field("frames", &FpsLabel::frames)
         .Constant("fontSizeSet", FpsLabel::kFontSize)
-        .Constant("window", FpsLabel::kWindow);
+        .Constant("window", FpsLabel::kWindow)
+        .Constant("labelRect", engine::Rect(0, 0, 30, 30));
     registry.Add<HudFpsReadout>("HudFpsReadout")
         .Base("MonoBehaviour")
         .Field("interval", &HudFpsReadout::interval)
@@ -312,7 +318,15 @@ void RegisterFrontendComponents(engine::TypeRegistry& registry) {
         .Field("materials", &FlipbookTestPanel::materials)
         .Field("target", &FlipbookTestPanel::target)
         .Field("animator", &FlipbookTestPanel::animator)
-        .Constant("targetName", std::string(FlipbookTargetName));
+        .Constant("targetName", std::string(FlipbookTargetName))
+        .Constant("buttonSize", engine::Vector2(110, 20))
+        .Constant("buttonStep", 30)
+        .Constant("leftColumnX", 10)
+        .Constant("rightColumnInset", 120)
+        .Constant("sliderColumnsX", std::vector<int>{10, 175, 340, 505, 670})
+        .Constant("fpsRange", engine::Vector2(1, 100))
+        .Constant("tilingRange", engine::Vector2(1, 500))
+        .Constant("scrollRange", engine::Vector2(0, 5));
     registry.Add<UvScroller>("UvScroller")
         .Base("MonoBehaviour")
         .Field("materialIndex", &UvScroller::materialIndex)
@@ -371,6 +385,7 @@ void RegisterFrontendComponents(engine::TypeRegistry& registry) {
         .Constant("ageB", TrophyService::kAgeCountryB)
         .Constant("memoryPoolBytes", TrophyService::kMemoryPoolBytes)
         .Constant("furtherPoolScale", TrophyService::kFurtherPoolScale)
+        .Constant("reportSuccessCall", TrophyService::kReportSuccessCall)
         .Operation("UnlockTrophy", &TrophyService::UnlockTrophy);
 
     // Fades and timed visibility.

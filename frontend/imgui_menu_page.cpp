@@ -60,9 +60,9 @@ void ImguiMenuPage::HandleInput(bool joystickButtons) {
         return;
     }
     const float v = engine::Input::GetAxis(MoveVertical);
-    const bool up = v >= kAxisThreshold || (joystickButtons && engine::Input::GetKeyDown(engine::KeyCode::JoystickButton12));
+    const bool up = v >= kAxisThreshold || (joystickButtons && engine::Input::GetKeyDown(kUpJoystickButton));
     const bool down =
-        v <= -kAxisThreshold || (joystickButtons && engine::Input::GetKeyDown(engine::KeyCode::JoystickButton13));
+        v <= -kAxisThreshold || (joystickButtons && engine::Input::GetKeyDown(kDownJoystickButton));
     if (open && down) {
         Next();
         ResetInputTimer();

@@ -4,6 +4,7 @@
 
 #include "engine/core/type_registry.h"
 #include "engine/gui/gui_style.h"
+#include "engine/input/key_code.h"
 #include "engine/math/rect.h"
 
 namespace game {
@@ -21,6 +22,8 @@ public:
     static constexpr int kSpacing = 8;
     static constexpr int kItemPadding = 16;   // item height = button font size + this
     static constexpr int kHighlightGrowth = 8;  // the highlighted item's text is this much larger
+    static constexpr engine::KeyCode kUpJoystickButton = engine::KeyCode::JoystickButton12;
+    static constexpr engine::KeyCode kDownJoystickButton = engine::KeyCode::JoystickButton13;
 
     engine::Rect itemRect;
     int spacing = kSpacing;

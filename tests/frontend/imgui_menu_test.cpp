@@ -159,6 +159,20 @@ TEST(ImguiMenuTest, DisabledItemsIgnoreConfirmAndCancel) {
     EXPECT_EQ(disabled, 2);
 }
 
+TEST(ImguiMenuTest, JoystickButtons12And13MoveOnlyWhenTheControllerSaysSo) {
+    for (bool joystick : {true, false}) {
+        Fresh();
+        SpawnMenu({}, {{"joystickButtons", joystick}});
+        frontend_test::Script(At(5) + " key JoystickButton13 down\n" + At(6) + " key JoystickButton13 up\n" + At(20) +
+                              " key JoystickButton13 down\n" + At(21) + " key JoystickButton13 up\n" + At(40) +
+                              " key JoystickButton12 down\n" + At(41) + " key JoystickButton12 up\n");
+        Frames(30);
+        EXPECT_EQ(Highlight(), joystick ? 2 : 0);
+        Frames(20);
+        EXPECT_EQ(Highlight(), joystick ? 1 : 0);
+    }
+}
+
 TEST(ImguiMenuTest, ResetInputTimerBlocksConfirmFor150Ms) {
     Fresh();
     SpawnMenu();

@@ -6,6 +6,7 @@
 #include "common/presentation_names.h"
 #include "engine/core/screen.h"
 #include "engine/core/time.h"
+#include "engine/gui/gui.h"
 #include "engine/gui/gui_recorder.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/render/renderer.h"
@@ -77,6 +78,31 @@ TEST(OverlayLayoutTest, FrameRateBoxesShareTheirRightEdgeAt95Percent) {
     EXPECT_EQ(boxes[0], Rect(1720, 930, 104, 45));
     EXPECT_EQ(boxes[1], Rect(1720, 980, 104, 45));
     EXPECT_EQ(Get<game::HudFpsReadout>("o")->rightMargin, 96);
+}
+
+TEST(ScreenPercentLabelTest, BoxesTheTextureAndTextThenDrawsTheTextLabelInTheSkinsLabelStyle) {
+    frontend_test::Fresh(R"({"tex": {"type": "Texture2D", "width": 1, "height": 1}})");
+    ASSERT_TRUE(frontend_test::Spawn({{{"id", "p"}, {"name", "p"},
+                                       {"components", {{{"type", "ScreenPercentLabel"}, {"texture", "tex"},
+                                                        {"fontSize", 0}, {"marginPercent", 10}, {"text", "Info"}}}}}}));
+    Frames(1);
+    auto panel = Get<game::ScreenPercentLabel>("p");
+    EXPECT_EQ(panel->fontSize, 16);  // 0 or less becomes 16
+    EXPECT_EQ(engine::GuiRecorder::LastFrame().size(), 2u);  // no drawable yet
+    panel->SetText("hello");
+    EXPECT_EQ(panel->GetText(), "hello");
+    Frames(1);
+    const auto& calls = engine::GuiRecorder::LastFrame();
+    ASSERT_EQ(calls.size(), 3u);
+    EXPECT_EQ(calls[0].texture, "tex");
+    EXPECT_EQ(calls[1].text, "Info");
+    EXPECT_EQ(calls[2].text, "hello");
+    EXPECT_EQ(calls[2].rect, Rect(128, 72, 1024, 576));
+    // The skin's own label style was changed, for every later user.
+    const engine::GUIStyle& label = *engine::GUI::skin().FindStyle(game::LabelStyleName);
+    EXPECT_EQ(label.fontSize, 16);
+    EXPECT_EQ(label.alignment, engine::TextAnchor::UpperLeft);
+    EXPECT_FALSE(label.wordWrap);
 }
 
 TEST(OnScreenLogConsoleTest, KeepsTheLast16LinesEachOnOneLine) {
