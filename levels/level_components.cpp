@@ -1,7 +1,13 @@
 #include "levels/level_components.h"
 
+#include <functional>
+
 #include "engine/core/class_state.h"
 #include "engine/core/runtime.h"
+#include "levels/activate_on_trigger.h"
+#include "levels/behaviour_swap_trigger.h"
+#include "levels/behaviour_toggle_zone.h"
+#include "levels/breakable_props.h"
 #include "levels/checkpoint_trigger.h"
 #include "levels/collectible_counter.h"
 #include "levels/collectible_fly_away.h"
@@ -12,8 +18,13 @@
 #include "levels/collectible_total_text.h"
 #include "levels/continue_loader.h"
 #include "levels/delayed_scene_loader.h"
+#include "levels/destroy_reveal_triggers.h"
+#include "levels/door_trigger.h"
 #include "levels/fade_then_load.h"
 #include "levels/fall_respawn.h"
+#include "levels/flag_reveal_trigger.h"
+#include "levels/global_settings.h"
+#include "levels/hazard_trigger.h"
 #include "levels/level_collectible_tally.h"
 #include "levels/level_exit_triggers.h"
 #include "levels/level_gate.h"
@@ -22,8 +33,13 @@
 #include "levels/level_portal.h"
 #include "levels/loading_overlay.h"
 #include "levels/loading_overlay_hook.h"
+#include "levels/material_choice_trigger.h"
+#include "levels/material_match.h"
 #include "levels/persist_across_scenes.h"
 #include "levels/persistent_toggle.h"
+#include "levels/placeholder_components.h"
+#include "levels/platform_parent.h"
+#include "levels/prefab_launcher.h"
 #include "levels/progress_gate_trigger.h"
 #include "levels/progress_mirror.h"
 #include "levels/respawn_positioner.h"
@@ -31,10 +47,14 @@
 #include "levels/save_wipe_switch.h"
 #include "levels/scene_index_loader.h"
 #include "levels/screen_fader.h"
+#include "levels/show_briefly_trigger.h"
 #include "levels/skip_to_scene.h"
+#include "levels/sound_zone_trigger.h"
 #include "levels/start_prompt.h"
 #include "levels/started_flag_setter.h"
+#include "levels/switch_triggers.h"
 #include "levels/timed_scene_loader.h"
+#include "levels/toggled_behaviours.h"
 
 namespace game {
 
@@ -74,6 +94,49 @@ engine::TypeBuilder<T> AddGoalActivator(engine::TypeRegistry& registry, const ch
     return type;
 }
 
+// The five breakables declare their shared fields in one order, with their own in the middle.
+template <class T>
+engine::TypeBuilder<T> AddBreakable(engine::TypeRegistry& registry, const char* name,
+                                    const std::function<void(engine::TypeBuilder<T>&)>& own) {
+    auto type = registry.Add<T>(name);
+    type.Base("MonoBehaviour")
+        .Field("brokenObject", &T::brokenObject)
+        .Field("breakParticlesObject", &T::breakParticlesObject)
+        .Field("afterBreakParticlesObject", &T::afterBreakParticlesObject);
+    own(type);
+    type.Field("broken", &T::broken)
+        .Field("breakDelay", &T::breakDelay)
+        .Field("breakTimer", &T::breakTimer)
+        .Operation("RepeatBreak", &T::RepeatBreak);
+    return type;
+}
+
+template <class T>
+void AddBehaviourSwitch(engine::TypeRegistry& registry, const char* name) {
+    registry.Add<T>(name)
+        .Base("MonoBehaviour")
+        .Field("firstBehaviour", &T::firstBehaviour)
+        .Field("secondBehaviour", &T::secondBehaviour)
+        .Field("used", &T::used);
+}
+
+template <class T>
+void AddClipColliderSwitch(engine::TypeRegistry& registry, const char* name) {
+    registry.Add<T>(name)
+        .Base("MonoBehaviour")
+        .Field("animatedObject", &T::animatedObject)
+        .Field("clipName", &T::clipName)
+        .Field("colliderObject1", &T::colliderObject1)
+        .Field("colliderObject2", &T::colliderObject2)
+        .Field("colliderObject3", &T::colliderObject3)
+        .Field("colliderObject4", &T::colliderObject4);
+}
+
+template <class T>
+void AddPlaceholder(engine::TypeRegistry& registry, const char* name) {
+    registry.Add<T>(name).Base("MonoBehaviour");
+}
+
 }  // namespace
 
 void RegisterLevelComponents(engine::TypeRegistry& registry) {
@@ -93,6 +156,9 @@ void RegisterLevelComponents(engine::TypeRegistry& registry) {
             LevelGoalActivator3::done = false;
             LevelGoalActivator4::done = false;
             LevelGoalActivator5::done = false;
+            MaterialChoiceTrigger::currentChoice = 0;
+            FlagRevealTrigger::flag = 0;
+            GlobalSettings::Reset();
         });
     }
 
@@ -345,6 +411,141 @@ void RegisterLevelComponents(engine::TypeRegistry& registry) {
         .Field("targetScene", &FadeThenLoad::targetScene)
         .Field("duration", &FadeThenLoad::duration)
         .Field("elapsed", &FadeThenLoad::elapsed);
+
+    // Level prop triggers.
+    registry.Add<SoundZoneTrigger>("SoundZoneTrigger")
+        .Base("MonoBehaviour")
+        .Field("soundObject", &SoundZoneTrigger::soundObject);
+    registry.Add<DestroyRevealTrigger>("DestroyRevealTrigger")
+        .Base("MonoBehaviour")
+        .Field("destroyedObject", &DestroyRevealTrigger::destroyedObject)
+        .Field("revealedObject", &DestroyRevealTrigger::revealedObject)
+        .Field("soundObject", &DestroyRevealTrigger::soundObject);
+    registry.Add<DestroyRevealActivateTrigger>("DestroyRevealActivateTrigger")
+        .Base("MonoBehaviour")
+        .Field("destroyedObject", &DestroyRevealActivateTrigger::destroyedObject)
+        .Field("revealedObject", &DestroyRevealActivateTrigger::revealedObject)
+        .Field("activatedObject", &DestroyRevealActivateTrigger::activatedObject)
+        .Field("soundObject", &DestroyRevealActivateTrigger::soundObject);
+    registry.Add<MaterialChoiceTrigger>("MaterialChoiceTrigger")
+        .Base("MonoBehaviour")
+        .Field("target", &MaterialChoiceTrigger::target)
+        .Field("material1", &MaterialChoiceTrigger::material1)
+        .Field("material2", &MaterialChoiceTrigger::material2)
+        .Field("material3", &MaterialChoiceTrigger::material3)
+        .Field("choice", &MaterialChoiceTrigger::choice);
+    engine::ClassState::Add("MaterialChoiceTrigger", [](engine::FieldWriter&) {
+        return engine::Json{{"currentChoice", MaterialChoiceTrigger::currentChoice}};
+    });
+    registry.Add<FlagRevealTrigger>("FlagRevealTrigger")
+        .Base("MonoBehaviour")
+        .Field("revealedObject1", &FlagRevealTrigger::revealedObject1)
+        .Field("revealedObject2", &FlagRevealTrigger::revealedObject2)
+        .Field("revealedObject3", &FlagRevealTrigger::revealedObject3)
+        .Field("setsFlag", &FlagRevealTrigger::setsFlag);
+    engine::ClassState::Add("FlagRevealTrigger",
+                            [](engine::FieldWriter&) { return engine::Json{{"flag", FlagRevealTrigger::flag}}; });
+    registry.Add<BehaviourSwapTrigger>("BehaviourSwapTrigger")
+        .Base("MonoBehaviour")
+        .Field("firstBehaviour", &BehaviourSwapTrigger::firstBehaviour)
+        .Field("secondBehaviour", &BehaviourSwapTrigger::secondBehaviour);
+    registry.Add<ShowBrieflyTrigger>("ShowBrieflyTrigger")
+        .Base("MonoBehaviour")
+        .Field("animatedObject", &ShowBrieflyTrigger::animatedObject)
+        .Field("soundObject", &ShowBrieflyTrigger::soundObject)
+        .Field("shownObject", &ShowBrieflyTrigger::shownObject)
+        .Field("entered", &ShowBrieflyTrigger::entered)
+        .Field("showTime", &ShowBrieflyTrigger::showTime)
+        .Field("shownTimer", &ShowBrieflyTrigger::shownTimer);
+    registry.Add<ActivateOnTrigger>("ActivateOnTrigger")
+        .Base("MonoBehaviour")
+        .Field("activatedObject", &ActivateOnTrigger::activatedObject);
+    registry.Add<HazardTrigger>("HazardTrigger")
+        .Base("MonoBehaviour")
+        .Field("revealedObject", &HazardTrigger::revealedObject)
+        .Field("soundObject", &HazardTrigger::soundObject)
+        .Field("particlesObject", &HazardTrigger::particlesObject);
+    registry.Add<PrefabLauncher>("PrefabLauncher")
+        .Base("MonoBehaviour")
+        .Field("projectilePrefab", &PrefabLauncher::projectilePrefab)
+        .Field("launchPoint", &PrefabLauncher::launchPoint)
+        .Field("launchInterval", &PrefabLauncher::launchInterval)
+        .Field("launchTimer", &PrefabLauncher::launchTimer)
+        .Constant("launchForce", PrefabLauncher::kLaunchForce);
+    registry.Add<PlatformParent>("PlatformParent").Base("MonoBehaviour");
+    registry.Add<MaterialMatch>("MaterialMatch")
+        .Base("MonoBehaviour")
+        .Field("target", &MaterialMatch::target)
+        .Field("material1", &MaterialMatch::material1)
+        .Field("material2", &MaterialMatch::material2)
+        .Field("material3", &MaterialMatch::material3);
+
+    // Breakable props.
+    AddBreakable<BreakableProp1>(registry, "BreakableProp1", [](auto& t) {
+        t.Field("colliderObject", &BreakableProp1::colliderObject);
+    });
+    AddBreakable<BreakableProp2>(registry, "BreakableProp2", [](auto& t) {
+        t.Field("colliderObject", &BreakableProp2::colliderObject);
+    });
+    AddBreakable<BreakableProp3>(registry, "BreakableProp3", [](auto& t) {
+        t.Field("colliderObject", &BreakableProp3::colliderObject)
+            .Field("secondColliderObject", &BreakableProp3::secondColliderObject)
+            .Field("behaviourObject", &BreakableProp3::behaviourObject);
+    });
+    AddBreakable<BreakableProp4>(registry, "BreakableProp4", [](auto&) {});
+    AddBreakable<BreakableProp5>(registry, "BreakableProp5", [](auto& t) {
+        t.Field("colliderObject", &BreakableProp5::colliderObject);
+    });
+
+    // Switches and doors.
+    registry.Add<ToggledBehaviourA>("ToggledBehaviourA").Base("MonoBehaviour");
+    registry.Add<ToggledBehaviourB>("ToggledBehaviourB").Base("MonoBehaviour");
+    AddBehaviourSwitch<SwitchTrigger1>(registry, "SwitchTrigger1");
+    AddBehaviourSwitch<SwitchTrigger2>(registry, "SwitchTrigger2");
+    AddClipColliderSwitch<SwitchTrigger3>(registry, "SwitchTrigger3");
+    AddClipColliderSwitch<SwitchTrigger4>(registry, "SwitchTrigger4");
+    AddClipColliderSwitch<SwitchTrigger5>(registry, "SwitchTrigger5");
+    registry.Add<SwitchTrigger6>("SwitchTrigger6")
+        .Base("MonoBehaviour")
+        .Field("colliderObject", &SwitchTrigger6::colliderObject);
+    registry.Add<BehaviourToggleZone>("BehaviourToggleZone")
+        .Base("MonoBehaviour")
+        .Field("holder", &BehaviourToggleZone::holder)
+        .Field("animatedObject", &BehaviourToggleZone::animatedObject)
+        .Field("inside", &BehaviourToggleZone::inside);
+    registry.Add<DoorTrigger>("DoorTrigger")
+        .Base("MonoBehaviour")
+        .Field("holder", &DoorTrigger::holder)
+        .Field("animatedObject", &DoorTrigger::animatedObject)
+        .Field("door", &DoorTrigger::door)
+        .Field("opened", &DoorTrigger::opened);
+
+    // The settings record and the placeholders.
+    engine::ClassState::Add("GlobalSettings", &GlobalSettings::Describe);
+    registry.Add<StubBehaviourWithValue>("StubBehaviourWithValue")
+        .Base("MonoBehaviour")
+        .Field("value", &StubBehaviourWithValue::value);
+    AddPlaceholder<MarkerComponentA>(registry, "MarkerComponentA");
+    AddPlaceholder<MarkerComponentB>(registry, "MarkerComponentB");
+    AddPlaceholder<MarkerComponentC>(registry, "MarkerComponentC");
+    AddPlaceholder<MarkerComponentD>(registry, "MarkerComponentD");
+    AddPlaceholder<MarkerComponentE>(registry, "MarkerComponentE");
+    AddPlaceholder<MarkerComponentF>(registry, "MarkerComponentF");
+    AddPlaceholder<MarkerComponentG>(registry, "MarkerComponentG");
+    AddPlaceholder<MarkerComponentH>(registry, "MarkerComponentH");
+    registry.Add<FlagHolderComponent>("FlagHolderComponent")
+        .Base("MonoBehaviour")
+        .Field("flag", &FlagHolderComponent::flag);
+    AddPlaceholder<EmptyBehaviour>(registry, "EmptyBehaviour");
+    AddPlaceholder<EmptyScriptA>(registry, "EmptyScriptA");
+    AddPlaceholder<EmptyScriptB>(registry, "EmptyScriptB");
+    AddPlaceholder<EmptyScriptD>(registry, "EmptyScriptD");
+    AddPlaceholder<EmptyScriptE>(registry, "EmptyScriptE");
+    AddPlaceholder<EmptyScriptF>(registry, "EmptyScriptF");
+    registry.Add<DelayValueHolder>("DelayValueHolder")
+        .Base("MonoBehaviour")
+        .Field("target", &DelayValueHolder::target)
+        .Field("delay", &DelayValueHolder::delay);
 }
 
 }  // namespace game
