@@ -1,10 +1,15 @@
 #include "player/player_components.h"
 
+#include "player/animator_visibility.h"
+#include "player/button_animation.h"
 #include "player/camera_zones.h"
+#include "player/control_switch_zone.h"
 #include "player/follow_camera.h"
 #include "player/follow_camera_zoom.h"
 #include "player/player_move_controller.h"
 #include "player/player_two_move_controller.h"
+#include "player/shrinking_seeker.h"
+#include "player/target_follower.h"
 
 namespace game {
 
@@ -129,6 +134,62 @@ void RegisterPlayerComponents(engine::TypeRegistry& registry) {
     AddZone<CameraHeightIncreaseZone>(registry, "CameraHeightIncreaseZone")
         .Field("limit", &CameraHeightIncreaseZone::limit)
         .Field("active", &CameraHeightIncreaseZone::active);
+
+    // Animator-driven visibility, followers and the control switch.
+    registry.Add<AnimatorLayerVisibility>("AnimatorLayerVisibility")
+        .Base("MonoBehaviour")
+        .Field("animatorObject", &AnimatorLayerVisibility::animatorObject)
+        .Field("rendererObject", &AnimatorLayerVisibility::rendererObject)
+        .Field("companionObject", &AnimatorLayerVisibility::companionObject)
+        .Field("delay", &AnimatorLayerVisibility::delay)
+        .Field("timer", &AnimatorLayerVisibility::timer)
+        .Field("active", &AnimatorLayerVisibility::active);
+    registry.Add<AnimatorLayerBehaviourSwitch>("AnimatorLayerBehaviourSwitch")
+        .Base("MonoBehaviour")
+        .Field("animatorObject", &AnimatorLayerBehaviourSwitch::animatorObject)
+        .Field("companionObject", &AnimatorLayerBehaviourSwitch::companionObject)
+        .Field("delay", &AnimatorLayerBehaviourSwitch::delay)
+        .Field("timer", &AnimatorLayerBehaviourSwitch::timer)
+        .Field("active", &AnimatorLayerBehaviourSwitch::active);
+    registry.Add<AnimatorStateRandomVisibility>("AnimatorStateRandomVisibility")
+        .Base("MonoBehaviour")
+        .Field("animatorObject", &AnimatorStateRandomVisibility::animatorObject)
+        .Field("stateName", &AnimatorStateRandomVisibility::stateName)
+        .Field("delay", &AnimatorStateRandomVisibility::delay)
+        .Field("timer", &AnimatorStateRandomVisibility::timer)
+        .Field("active", &AnimatorStateRandomVisibility::active);
+    registry.Add<AnimatorStateVisibility>("AnimatorStateVisibility")
+        .Base("MonoBehaviour")
+        .Field("animatorObject", &AnimatorStateVisibility::animatorObject)
+        .Field("rendererObject", &AnimatorStateVisibility::rendererObject)
+        .Field("companionObject", &AnimatorStateVisibility::companionObject)
+        .Field("stateName", &AnimatorStateVisibility::stateName)
+        .Field("active", &AnimatorStateVisibility::active);
+    registry.Add<ButtonAnimation>("ButtonAnimation")
+        .Base("MonoBehaviour")
+        .Field("animationObject", &ButtonAnimation::animationObject);
+    registry.Add<TargetFollower>("TargetFollower")
+        .Base("MonoBehaviour")
+        .Field("target", &TargetFollower::target)
+        .Field("ownObject", &TargetFollower::ownObject)
+        .Field("animationObject", &TargetFollower::animationObject)
+        .Field("height", &TargetFollower::height)
+        .Field("speed", &TargetFollower::speed);
+    registry.Add<ShrinkingSeeker>("ShrinkingSeeker")
+        .Base("MonoBehaviour")
+        .Field("currentTarget", &ShrinkingSeeker::currentTarget)
+        .Field("ownObject", &ShrinkingSeeker::ownObject)
+        .Field("speed", &ShrinkingSeeker::speed)
+        .Field("switchTime", &ShrinkingSeeker::switchTime)
+        .Field("timer", &ShrinkingSeeker::timer)
+        .Constant("shrinkStep", ShrinkingSeeker::kShrinkStep);
+    registry.Add<ControlSwitchZone>("ControlSwitchZone")
+        .Base("MonoBehaviour")
+        .Field("thrower", &ControlSwitchZone::thrower)
+        .Field("uprightObject", &ControlSwitchZone::uprightObject)
+        .Field("firstIdleObject", &ControlSwitchZone::firstIdleObject)
+        .Field("secondIdleObject", &ControlSwitchZone::secondIdleObject)
+        .Constant("throwLead", ControlSwitchZone::kThrowLead);
 }
 
 }  // namespace game
