@@ -1,7 +1,8 @@
-// Scene 5 played from an input script: player one runs past the hum zone and the dye, breaks the
-// five crates, wakes the seeker, touches the spikes, works the machine switch, the lever, the
-// fountain and the door, stands in the thrower's ring until it throws, and rides the moving
-// platform; the pet trots alongside and the cannon fires at the end wall throughout.
+// Scene 5 played from an input script: player one runs past a flashing sign, clearing rubble, the
+// hum zone and the dye, breaks the five crates, wakes the seeker, touches the spikes, works the
+// machine switch, the lever, the fountain and the door, stands in the thrower's ring until it
+// throws, passes the stone that marks the level seen and rides the moving platform; the pet trots
+// alongside and the cannon fires at the end wall throughout.
 #include <gtest/gtest.h>
 
 #include "tests/scenes/run_game.h"
@@ -90,7 +91,24 @@ TEST_F(Level05Props, TheHumPlaysInItsZoneAndTheDyeTurnsPlayerOneGreen) {
     EXPECT_NEAR(hum["time"].get<double>(), PlayerOneIn(*run, "HumZone").at(0)["time"].get<double>(), 1e-6);
     EXPECT_EQ(Fields(dump, "player_one_body", "MeshRenderer")["materials"][0], "player_green");
     EXPECT_EQ(dump["classState"]["MaterialChoiceTrigger"]["currentChoice"], 2);
-    EXPECT_EQ(dump["classState"]["FlagRevealTrigger"]["flag"], 0);
+}
+
+TEST_F(Level05Props, TheSignFlashedTheRubbleClearedAndTheLevelIsMarkedSeen) {
+    const json& dump = run->dump;
+    // Shown on the way past with its reveal clip, hidden again a second later.
+    auto reveal = FirstEvent(*run, "state", [](const json& e) { return e["object"] == "Sign" && e["state"] == "RevealAnimation"; });
+    ASSERT_FALSE(reveal.is_null());
+    EXPECT_NEAR(reveal["time"].get<double>(), PlayerOneIn(*run, "SignFlash").at(0)["time"].get<double>(), 0.05);
+    EXPECT_TRUE(Fields(dump, "sign_flash", "ShowBrieflyTrigger")["entered"].get<bool>());
+    EXPECT_FALSE(Enabled(dump, "sign", "MeshRenderer"));
+    EXPECT_EQ(Fields(dump, "sign_flash", "ShowBrieflyTrigger")["showTime"], 1.0);
+    // The rubble gone, the marker shown, the lamp lit.
+    EXPECT_EQ(FindObject(dump, "rubble"), nullptr);
+    EXPECT_TRUE(Enabled(dump, "path_marker", "MeshRenderer"));
+    EXPECT_TRUE(Object(dump, "lamp")["active"].get<bool>());
+    // The flag is set for the run; its lanterns show only on a later load.
+    EXPECT_EQ(dump["classState"]["FlagRevealTrigger"]["flag"], 1);
+    for (const char* id : {"lantern_1", "lantern_2", "lantern_3"}) EXPECT_FALSE(Enabled(dump, id, "MeshRenderer")) << id;
 }
 
 TEST_F(Level05Props, AllFiveCratesBrokeAndWentAfterTheirDelay) {
@@ -111,7 +129,9 @@ TEST_F(Level05Props, AllFiveCratesBrokeAndWentAfterTheirDelay) {
     EXPECT_FALSE(Enabled(dump, "crate3_lid", "BoxCollider"));
     EXPECT_FALSE(Enabled(dump, "crate3", "ToggledBehaviourA"));
     // The fifth breaks for player one as well as its interact collider: two entries, two sounds.
-    auto breaks = Events(*run, [](const json& e) { return e.value("event", "") == "clip_play" && e["clip"] == "crate_break"; });
+    auto breaks = Events(*run, [](const json& e) {
+        return e.value("event", "") == "clip_play" && e["clip"] == "crate_break" && e.value("source", "").rfind("Crate", 0) == 0;
+    });
     EXPECT_EQ(breaks.size(), 6u);
 }
 
