@@ -1,8 +1,8 @@
 // Scene 5 played from an input script: player one runs past a flashing sign, clearing rubble, the
 // hum zone and the dye, breaks the five crates, wakes the seeker, touches the spikes, works the
 // machine switch, the lever, the fountain and the door, stands in the thrower's ring until it
-// throws, passes the stone that marks the level seen and rides the moving platform; the pet trots
-// alongside and the cannon fires at the end wall throughout.
+// throws, passes the stone that marks the level seen and rides the moving platform, with the pet
+// trotting alongside.
 #include <gtest/gtest.h>
 
 #include "tests/scenes/run_game.h"
@@ -193,10 +193,10 @@ TEST_F(Level05Props, TheThrowerThrewOnceWhilePlayerOneWaitedAndStoppedAfter) {
     EXPECT_TRUE(Enabled(dump, "thrower_idle_2", "Animation"));
     EXPECT_EQ(Fields(dump, "thrower_ring", "ControlSwitchZone")["throwLead"], 1.4f);
     EXPECT_NEAR(Object(dump, "thrower_hat")["rotation"][0].get<double>(), 0.0, 1e-3);
-    // One ball from the thrower; the cannon's 1.5 s are reached on the 91st frame of 1/60 s.
+    // One ball: the launcher runs only while player one stands in the ring.
     int balls = 0;
     for (auto& o : dump["objects"]) balls += o["name"] == "ThrownBall(Clone)";
-    EXPECT_EQ(balls, 1 + 1350 / 91);
+    EXPECT_EQ(balls, 1);
 }
 
 TEST_F(Level05Props, ThePlatformCarriedPlayerOneUntilTheySteppedOff) {
