@@ -24,7 +24,8 @@ void FlipbookTestPanel::OnGUI() {
     const float w = static_cast<float>(engine::Screen::width()), h = static_cast<float>(engine::Screen::height());
     for (int i = 0; i < count; ++i) {
         const bool left = i < half;
-        const Rect rect(left ? 10.0f : w - 120.0f, 10.0f + 30.0f * static_cast<float>(left ? i : i - half), 110, 20);
+        const Rect rect(left ? kLeftColumnX : w - kRightColumnInset,
+                        kButtonTop + kButtonStep * static_cast<float>(left ? i : i - half), kButtonWidth, kButtonHeight);
         const engine::Ref<engine::Material>& material = materials[static_cast<size_t>(i)];
         if (GUI::Button(rect, engine::GUIContent(material ? material->name() : std::string()))) {
             target->GetComponent<engine::Renderer>()->setMaterial(material);

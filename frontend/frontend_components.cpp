@@ -251,7 +251,7 @@ void RegisterFrontendComponents(engine::TypeRegistry& registry) {
         .Field("frames", &FpsLabel::frames)
         .Constant("fontSizeSet", FpsLabel::kFontSize)
         .Constant("window", FpsLabel::kWindow)
-        .Constant("labelRect", engine::Rect(0, 0, 30, 30));
+        .Constant("labelRect", std::vector<int>{0, 0, 30, 30});
     registry.Add<HudFpsReadout>("HudFpsReadout")
         .Base("MonoBehaviour")
         .Field("interval", &HudFpsReadout::interval)
@@ -319,14 +319,15 @@ void RegisterFrontendComponents(engine::TypeRegistry& registry) {
         .Field("target", &FlipbookTestPanel::target)
         .Field("animator", &FlipbookTestPanel::animator)
         .Constant("targetName", std::string(FlipbookTargetName))
-        .Constant("buttonSize", engine::Vector2(110, 20))
-        .Constant("buttonStep", 30)
-        .Constant("leftColumnX", 10)
-        .Constant("rightColumnInset", 120)
+        .Constant("buttonSize", std::vector<float>{FlipbookTestPanel::kButtonWidth, FlipbookTestPanel::kButtonHeight})
+        .Constant("buttonTop", FlipbookTestPanel::kButtonTop)
+        .Constant("buttonStep", FlipbookTestPanel::kButtonStep)
+        .Constant("leftColumnX", FlipbookTestPanel::kLeftColumnX)
+        .Constant("rightColumnInset", FlipbookTestPanel::kRightColumnInset)
         .Constant("sliderColumnsX", std::vector<int>{10, 175, 340, 505, 670})
-        .Constant("fpsRange", engine::Vector2(1, 100))
-        .Constant("tilingRange", engine::Vector2(1, 500))
-        .Constant("scrollRange", engine::Vector2(0, 5));
+        .Constant("fpsRange", std::vector<int>{1, 100})
+        .Constant("tilingRange", std::vector<int>{1, 500})
+        .Constant("scrollRange", std::vector<int>{0, 5});
     registry.Add<UvScroller>("UvScroller")
         .Base("MonoBehaviour")
         .Field("materialIndex", &UvScroller::materialIndex)
