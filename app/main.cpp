@@ -266,6 +266,8 @@ int main(int argc, char** argv) {
     const double firstStep = script ? script->StepAt(0.0, opt.dt) : opt.dt;
     runtime.clock().deltaTime = runtime.clock().unscaledDeltaTime = static_cast<float>(firstStep);
     // A scene that cannot be loaded has been reported by the engine's log.
+    // The dump shows the last frame's render record.
+    if (!opt.dump.empty()) engine::RecordEverything();
     if (!runtime.LoadSceneNow(opt.scene)) return 1;
 
     // Ctrl-C ends the run cleanly, so the preference store is written as at any exit.

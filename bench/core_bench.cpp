@@ -4,6 +4,10 @@
 #include "engine/core/runtime.h"
 #include "engine/data/scene_loader.h"
 #include "engine/platform/engine_setup.h"
+#include "engine/render/camera.h"
+#include "engine/render/headless_render.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/render_system.h"
 
 namespace {
 
@@ -26,6 +30,40 @@ void BM_FrameEmptyUpdates(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 BENCHMARK(BM_FrameEmptyUpdates)->Arg(1000)->Arg(10000);
+
+// A scene of 1,000 drawn crates and a camera.
+void AddRenderers() {
+    auto cam = engine::GameObject::Create("Main Camera");
+    cam->setTag(engine::Camera::kMainCameraTag);
+    cam->AddComponent<engine::Camera>();
+    for (int i = 0; i < 1000; ++i) {
+        auto g = engine::GameObject::Create("crate");
+        g->transform().setPosition(engine::Vector3(static_cast<float>(i), 0, 0));
+        g->AddComponent<engine::MeshRenderer>();
+    }
+}
+
+// The frame above with 1,000 renderers in the scene besides: a headless frame draws nothing,
+// so they should cost nothing.
+void BM_FrameEmptyUpdatesWithRenderers(benchmark::State& state) {
+    engine::testing::FreshRun();
+    for (int i = 0; i < state.range(0); ++i) engine::GameObject::Create("o")->AddComponent<Empty>();
+    AddRenderers();
+    engine::Runtime::Get().Step(1.0 / 60);
+    for (auto _ : state) engine::Runtime::Get().Step(1.0 / 60);
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_FrameEmptyUpdatesWithRenderers)->Arg(10000);
+
+// What a reader of the frame record (a test) pays for 1,000 renderers.
+void BM_RecordFrameOf1000Renderers(benchmark::State& state) {
+    engine::testing::FreshRun();
+    AddRenderers();
+    engine::HeadlessRender::SetRecording(true);
+    for (auto _ : state) benchmark::DoNotOptimize(engine::RenderSystem::BuildFrame());
+    engine::HeadlessRender::SetRecording(false);
+}
+BENCHMARK(BM_RecordFrameOf1000Renderers)->Unit(benchmark::kMicrosecond);
 
 // The same objects called through a plain loop of virtual calls: the floor for the frame above.
 void BM_PlainVirtualLoop(benchmark::State& state) {

@@ -34,6 +34,8 @@ struct AudioEvent {
 class AudioBackend {
 public:
     virtual ~AudioBackend() = default;
+    // False when nothing would look at the events: sources then build none.
+    virtual bool wantsEvents() const { return true; }
     virtual void Play(const AudioEvent& event) = 0;  // Play and PlayOneShot
     virtual void Stop(const AudioEvent& event) = 0;
     virtual void Pause(const AudioEvent& event) = 0;

@@ -16,8 +16,12 @@ namespace {
 constexpr double kEndEpsilon = 1e-6;
 }  // namespace
 
-AudioSource::AudioSource() { AudioSystem::Instance().Add(this); }
+AudioSource::AudioSource() = default;
 AudioSource::~AudioSource() { AudioSystem::Instance().Remove(this); }
+
+void AudioSource::OnWorldStateChanged() { AudioSystem::Instance().Add(this); }
+
+bool AudioSource::EventsWanted() { return AudioSystem::Instance().backend().wantsEvents() || Trace::enabled(); }
 
 std::string AudioSource::OwnerName() const { return gameObject_ ? gameObject_->name() : std::string("?"); }
 
@@ -46,6 +50,7 @@ void AudioSource::SyncActive() {
     bool live = gameObject_ && gameObject_->inWorld() && isActiveAndEnabled();
     if (live == live_) return;
     live_ = live;
+    AudioSystem::Instance().SetLive(this, live);
     if (live) {
         if (playOnAwake_ && clip_) Play();
     } else if (Audible()) {
@@ -88,10 +93,12 @@ void AudioSource::Play() {
     v.position = pitch_ < 0 ? v.length : 0.0;  // a negative pitch plays backwards from the end
     main_ = v;
     paused_ = false;
+    if (!EventsWanted()) return;
     AudioEvent e = MakeEvent(AudioEventKind::Play, &*main_);
     AudioSystem::Instance().backend().Play(e);
-    Trace::Event("clip_play", {{"source", e.source}, {"clip", e.clip}, {"volume", e.volume}, {"pitch", e.pitch},
-                               {"oneShot", false}});
+    if (Trace::enabled())
+        Trace::Event("clip_play", {{"source", e.source}, {"clip", e.clip}, {"volume", e.volume}, {"pitch", e.pitch},
+                                   {"oneShot", false}});
 }
 
 void AudioSource::PlayOneShot(Ref<AudioClip> clip, float volumeScale) {
@@ -109,18 +116,23 @@ void AudioSource::PlayOneShot(Ref<AudioClip> clip, float volumeScale) {
     v.clip = clip;
     v.length = clip->length();
     v.volumeScale = std::isnan(volumeScale) ? 0.0f : std::max(0.0f, volumeScale);
-    AudioEvent e = MakeEvent(AudioEventKind::PlayOneShot, &v);
+    const bool wanted = EventsWanted();
+    AudioEvent e;
+    if (wanted) e = MakeEvent(AudioEventKind::PlayOneShot, &v);
     if (v.length > 0) oneShots_.push_back(std::move(v));
+    if (!wanted) return;
     AudioSystem::Instance().backend().Play(e);
-    Trace::Event("clip_play", {{"source", e.source}, {"clip", e.clip}, {"volume", e.volume}, {"pitch", e.pitch},
-                               {"oneShot", true}});
+    if (Trace::enabled())
+        Trace::Event("clip_play", {{"source", e.source}, {"clip", e.clip}, {"volume", e.volume}, {"pitch", e.pitch},
+                                   {"oneShot", true}});
 }
 
 void AudioSource::StopVoices() {
     main_.reset();
     oneShots_.clear();
     paused_ = false;
-    AudioSystem::Instance().backend().Stop(MakeEvent(AudioEventKind::Stop, nullptr));
+    if (AudioSystem::Instance().backend().wantsEvents())
+        AudioSystem::Instance().backend().Stop(MakeEvent(AudioEventKind::Stop, nullptr));
 }
 
 void AudioSource::Stop() {
@@ -132,14 +144,16 @@ void AudioSource::Pause() {
     SyncActive();
     if (paused_ || !Audible()) return;
     paused_ = true;
-    AudioSystem::Instance().backend().Pause(MakeEvent(AudioEventKind::Pause, nullptr));
+    if (AudioSystem::Instance().backend().wantsEvents())
+        AudioSystem::Instance().backend().Pause(MakeEvent(AudioEventKind::Pause, nullptr));
 }
 
 void AudioSource::UnPause() {
     SyncActive();
     if (!paused_) return;
     paused_ = false;
-    AudioSystem::Instance().backend().UnPause(MakeEvent(AudioEventKind::UnPause, nullptr));
+    if (AudioSystem::Instance().backend().wantsEvents())
+        AudioSystem::Instance().backend().UnPause(MakeEvent(AudioEventKind::UnPause, nullptr));
 }
 
 bool AudioSource::isPlaying() {

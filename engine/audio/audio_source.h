@@ -53,6 +53,8 @@ public:
 
 private:
     friend class AudioSystem;
+    // The system looks at it again (it may have come to life or left).
+    void OnWorldStateChanged() override;
     struct Voice {
         int id = 0;
         Ref<AudioClip> clip;
@@ -65,6 +67,8 @@ private:
     // Moves playback on by `dt` seconds of real time.
     void Advance(double dt);
     AudioEvent MakeEvent(AudioEventKind kind, const Voice* voice) const;
+    // Whether anyone takes events: the back end, or the trace.
+    static bool EventsWanted();
     void StopVoices();
     std::string OwnerName() const;
     bool Audible() const;
@@ -82,6 +86,7 @@ private:
     std::vector<Voice> oneShots_;
     bool paused_ = false;
     bool live_ = false;
+    bool pending_ = false, listed_ = false;  // the system's bookkeeping
 };
 
 }  // namespace engine

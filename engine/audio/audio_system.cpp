@@ -21,36 +21,59 @@ void AudioSystem::SetBackend(AudioBackend* backend) {
     backend_ = backend ? backend : &HeadlessAudio::Instance();
 }
 
+void AudioSystem::Add(AudioSource* source) {
+    if (!source->alive()) return Remove(source);
+    if (source->pending_) return;
+    source->pending_ = true;
+    pending_.push_back(source);
+}
+
 void AudioSystem::Remove(AudioSource* source) {
-    auto it = std::find(sources_.begin(), sources_.end(), source);
-    if (it != sources_.end()) sources_.erase(it);
+    if (source->pending_) pending_.erase(std::find(pending_.begin(), pending_.end(), source));
+    if (source->listed_) live_.erase(std::find(live_.begin(), live_.end(), source));
+    source->pending_ = source->listed_ = false;
+}
+
+void AudioSystem::SetLive(AudioSource* source, bool live) {
+    live = live && source->alive();
+    if (live == source->listed_) return;
+    source->listed_ = live;
+    if (live) live_.push_back(source);
+    else live_.erase(std::find(live_.begin(), live_.end(), source));
+}
+
+void AudioSystem::LookAtPending(const GameObject* object) {
+    // Looking may play or stop a clip, which calls the back end but no game code.
+    for (size_t i = 0; i < pending_.size();) {
+        AudioSource* s = pending_[i];
+        if (object && &s->gameObject() != object) {
+            ++i;
+            continue;
+        }
+        pending_.erase(pending_.begin() + static_cast<std::ptrdiff_t>(i));
+        s->pending_ = false;
+        s->SyncActive();
+    }
 }
 
 void AudioSystem::PollInput(double) {
     double dt = Time::unscaledDeltaTime();
-    for (size_t i = 0; i < sources_.size(); ++i) {
-        AudioSource* s = sources_[i];
-        // A source that starts on awake just now has not played yet.
-        bool wasLive = s->live_;
-        s->SyncActive();
-        if (wasLive && s->live_) s->Advance(dt);
-    }
+    // Those live before this look move on; a source that starts on awake just now has not played yet.
+    pass_ = live_;
+    LookAtPending(nullptr);
+    for (AudioSource* s : pass_)
+        if (s->listed_) s->Advance(dt);
 }
 
-void AudioSystem::Render() {
-    for (size_t i = 0; i < sources_.size(); ++i) sources_[i]->SyncActive();
-}
+void AudioSystem::Render() { LookAtPending(nullptr); }
 
-void AudioSystem::OnComponentDestroyed(Component* component) {
-    if (auto* s = dynamic_cast<AudioSource*>(component)) Remove(s);
-}
-
-void AudioSystem::OnActiveChanged(GameObject* object) {
-    for (auto& c : object->components())
-        if (auto* s = dynamic_cast<AudioSource*>(c.get())) s->SyncActive();
-}
+void AudioSystem::OnActiveChanged(GameObject* object) { LookAtPending(object); }
 
 void AudioSystem::Reset() {
+    for (AudioSource* s : pending_) s->pending_ = false;
+    for (AudioSource* s : live_) s->listed_ = false;
+    pending_.clear();
+    live_.clear();
     nextVoice_ = 1;
     AudioListener::ResetGlobals();
     backend_->Reset();

@@ -8,8 +8,11 @@ namespace engine {
 
 class AudioSource;
 
-// Moves every live AudioSource on by the frame's real step, at the start of the
-// frame, so that a sound played in frame N has played k real steps in frame N + k.
+// Moves every live AudioSource on by the frame's real step, at the start of the frame, so
+// that a sound played in frame N has played k real steps in frame N + k. It keeps the live
+// sources in a list; a source that may have come to life or left (it entered the world, was
+// enabled or disabled) is looked at again at the next step, or at once when its object
+// switches. The frame walks the list only.
 class AudioSystem : public EngineSystem {
 public:
     static AudioSystem& Instance();
@@ -17,7 +20,6 @@ public:
     void PollInput(double realTime) override;
     // Sources that became active during the frame start playing on awake here.
     void Render() override;
-    void OnComponentDestroyed(Component* component) override;
     void OnActiveChanged(GameObject* object) override;
     void Reset() override;
 
@@ -26,12 +28,23 @@ public:
     void SetBackend(AudioBackend* backend);
     int NextVoice() { return nextVoice_++; }
 
-    void Add(AudioSource* source) { sources_.push_back(source); }
+    // --- the sources' side ---
+    // Looks at the source again at the next step.
+    void Add(AudioSource* source);
+    // Forgets it (destroyed).
     void Remove(AudioSource* source);
+    // The source came to life or left (its SyncActive saw it).
+    void SetLive(AudioSource* source, bool live);
+    size_t liveCount() const { return live_.size(); }
 
 private:
     AudioSystem();
-    std::vector<AudioSource*> sources_;
+    // SyncActive for the pending sources (all, or only those of `object`).
+    void LookAtPending(const GameObject* object);
+
+    std::vector<AudioSource*> pending_;
+    std::vector<AudioSource*> live_;
+    std::vector<AudioSource*> pass_;
     AudioBackend* backend_;
     int nextVoice_ = 1;
 };

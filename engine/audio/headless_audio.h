@@ -1,26 +1,41 @@
 #pragma once
-#include <vector>
+#include <cstddef>
+#include <deque>
 
 #include "engine/audio/audio_backend.h"
 
 namespace engine {
 
-// The back end without a device: keeps every request, for tests and the state of a run.
+// The back end without a device: while recording is on (a fresh run turns it off) it keeps
+// the latest kRecordWindow requests, for tests.
 class HeadlessAudio : public AudioBackend {
 public:
-    static HeadlessAudio& Instance();
-    static const std::vector<AudioEvent>& Records() { return Instance().records_; }
-    static void Clear() { Instance().records_.clear(); }
+    static constexpr size_t kRecordWindow = 4096;
 
-    void Play(const AudioEvent& event) override { records_.push_back(event); }
-    void Stop(const AudioEvent& event) override { records_.push_back(event); }
-    void Pause(const AudioEvent& event) override { records_.push_back(event); }
-    void UnPause(const AudioEvent& event) override { records_.push_back(event); }
-    void Reset() override { records_.clear(); }
+    static HeadlessAudio& Instance();
+    static const std::deque<AudioEvent>& Records() { return Instance().records_; }
+    static void Clear() { Instance().records_.clear(); }
+    static void SetRecording(bool on) { Instance().recording_ = on; }
+
+    bool wantsEvents() const override { return recording_; }
+    void Play(const AudioEvent& event) override { Keep(event); }
+    void Stop(const AudioEvent& event) override { Keep(event); }
+    void Pause(const AudioEvent& event) override { Keep(event); }
+    void UnPause(const AudioEvent& event) override { Keep(event); }
+    void Reset() override {
+        records_.clear();
+        recording_ = false;
+    }
 
 private:
     HeadlessAudio() = default;
-    std::vector<AudioEvent> records_;
+    void Keep(const AudioEvent& event) {
+        if (!recording_) return;
+        if (records_.size() >= kRecordWindow) records_.pop_front();
+        records_.push_back(event);
+    }
+    std::deque<AudioEvent> records_;
+    bool recording_ = false;
 };
 
 }  // namespace engine

@@ -37,7 +37,7 @@ Event& CurrentEvent() {
 void Draw(GuiDrawKind kind, const Rect& rect, const GUIContent& content, const GUIStyle& style, int id = 0,
           float value = 0.0f) {
     const Event& e = CurrentEvent();
-    if (e.type() != EventType::Repaint) return;
+    if (e.type() != EventType::Repaint || !GuiRecorder::recording()) return;
     GuiDrawCall call;
     call.kind = kind;
     call.rect = rect;

@@ -7,6 +7,7 @@ namespace {
 struct Frames {
     std::vector<GuiDrawCall> building;
     std::vector<GuiDrawCall> last;
+    bool recording = false;
 };
 Frames& F() {
     static Frames frames;
@@ -18,7 +19,13 @@ const std::vector<GuiDrawCall>& GuiRecorder::LastFrame() { return F().last; }
 
 void GuiRecorder::BeginRepaint() { F().building.clear(); }
 
-void GuiRecorder::Record(GuiDrawCall call) { F().building.push_back(std::move(call)); }
+void GuiRecorder::SetRecording(bool on) { F().recording = on; }
+bool GuiRecorder::recording() { return F().recording; }
+
+void GuiRecorder::Record(GuiDrawCall call) {
+    auto& f = F();
+    if (f.recording && f.building.size() < kMaxCalls) f.building.push_back(std::move(call));
+}
 
 void GuiRecorder::EndRepaint() {
     auto& f = F();
@@ -31,6 +38,7 @@ void GuiRecorder::EndRepaint() {
 void GuiRecorder::Clear() {
     F().building.clear();
     F().last.clear();
+    F().recording = false;
 }
 
 }  // namespace engine

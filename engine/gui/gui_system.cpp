@@ -21,7 +21,8 @@ void GuiSystem::RunEvent(Event& event) {
     Runtime::Get().ForEachOnGUI([&](MonoBehaviour& mb) {
         if (input && event.type() == EventType::Used) return;
         GUI::BeginCall();
-        GUIUtility::BeginOwner(mb.GetInstanceID(), mb.gameObject().name());
+        // The owner's name only goes into recorded draw calls.
+        GUIUtility::BeginOwner(mb.GetInstanceID(), GuiRecorder::recording() ? mb.gameObject().name() : std::string());
         mb.OnGUI();
     });
     if (event.rawType() == EventType::MouseUp) GUIUtility::setHotControl(0);

@@ -3,6 +3,7 @@
 #include "engine/animation/animation_system.h"
 #include "engine/animation/register_animation.h"
 #include "engine/audio/audio_system.h"
+#include "engine/audio/headless_audio.h"
 #include "engine/audio/register_audio.h"
 #include "engine/core/class_state.h"
 #include "engine/platform/console_toolkit.h"
@@ -20,6 +21,7 @@
 #include "engine/render/renderer.h"
 #include "engine/render/render_system.h"
 #include "engine/storage/player_prefs.h"
+#include "engine/gui/gui_recorder.h"
 #include "engine/gui/gui_system.h"
 #include "engine/ui/register_ui.h"
 #include "engine/ui/ui_system.h"
@@ -160,6 +162,13 @@ Json DumpState() {
                 {"render", DumpRender()},
                 {"prefs", PlayerPrefs::Snapshot()},
                 {"classState", ClassState::Dump(writer)}};
+}
+
+void RecordEverything() {
+    HeadlessRender::SetRecording(true);
+    AnimationSystem::SetRecording(true);
+    HeadlessAudio::SetRecording(true);
+    GuiRecorder::SetRecording(true);
 }
 
 namespace testing {

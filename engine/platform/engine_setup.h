@@ -10,6 +10,10 @@ void InitEngine();
 // The whole state for --dump: clock, scene, objects with their components and fields, preferences.
 nlohmann::json DumpState();
 
+// Switches on every headless recorder (the render frame, animation states, audio requests,
+// GUI draw calls) until the next fresh run: for a reader of them, a test or the dump.
+void RecordEverything();
+
 namespace testing {
 // A fresh run for a test: no objects, clock at zero, class-wide state reset,
 // empty preference store without a file, fresh input, no assets.

@@ -2,60 +2,31 @@
 
 #include <algorithm>
 #include <cmath>
-#include <unordered_map>
 
 #include "engine/core/game_object.h"
-#include "engine/core/runtime.h"
 #include "engine/core/screen.h"
 #include "engine/math/mathf.h"
+#include "engine/render/render_system.h"
 
 namespace engine {
-namespace {
-// Live cameras, so that Camera::main does not walk every object each call.
-std::vector<Camera*>& Cameras() {
-    static auto* cameras = new std::vector<Camera*>();
-    return *cameras;
-}
-
-// Orders candidates as the world lists their objects.
-std::vector<Ref<Camera>> InSceneOrder(std::vector<Camera*> found) {
-    if (found.size() > 1) {
-        std::unordered_map<const GameObject*, size_t> rank;
-        auto objects = Runtime::Get().Objects();
-        for (size_t i = 0; i < objects.size(); ++i) rank[objects[i]] = i;
-        std::stable_sort(found.begin(), found.end(), [&](Camera* a, Camera* b) {
-            return rank[&a->gameObject()] < rank[&b->gameObject()];
-        });
-    }
-    return {found.begin(), found.end()};
-}
-}  // namespace
-
-Camera::Camera() { Cameras().push_back(this); }
+Camera::Camera() = default;
 
 Camera::~Camera() {
-    auto& all = Cameras();
-    all.erase(std::remove(all.begin(), all.end(), this), all.end());
+    if (listed_) RenderSystem::Instance().Forget(this);
 }
 
-bool Camera::Usable() const {
-    return alive() && enabled() && gameObject_ && gameObject_->alive() && gameObject_->inWorld() &&
-           gameObject_->activeInHierarchy();
+void Camera::OnWorldStateChanged() {
+    bool listed = inActiveWorldAndEnabled();
+    if (listed == listed_) return;
+    listed_ = listed;
+    RenderSystem::Instance().SetListed(this, listed);
 }
 
-Ref<Camera> Camera::main() {
-    std::vector<Camera*> found;
-    for (Camera* c : Cameras())
-        if (c->Usable() && c->gameObject().CompareTag(kMainCameraTag)) found.push_back(c);
-    if (found.empty()) return {};
-    return InSceneOrder(std::move(found)).front();
-}
+Ref<Camera> Camera::main() { return Ref<Camera>(RenderSystem::Instance().mainCamera()); }
 
 std::vector<Ref<Camera>> Camera::allCameras() {
-    std::vector<Camera*> found;
-    for (Camera* c : Cameras())
-        if (c->Usable()) found.push_back(c);
-    return InSceneOrder(std::move(found));
+    const auto& cameras = RenderSystem::Instance().cameras();
+    return {cameras.begin(), cameras.end()};
 }
 
 Rect Camera::pixelRect() const {

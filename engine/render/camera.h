@@ -70,9 +70,10 @@ public:
     Ray ScreenPointToRay(const Vector3& screen) const;
 
 private:
+    // In the render system's list while enabled on an active object in the world.
+    void OnWorldStateChanged() override;
     // Half the view's width and height at depth 1 (perspective) or in world units (orthographic).
     void HalfExtents(float& halfWidth, float& halfHeight) const;
-    bool Usable() const;
 
     float fieldOfView_ = 60.0f;
     float nearClipPlane_ = 0.3f;
@@ -85,6 +86,7 @@ private:
     int cullingMask_ = -1;
     Rect rect_{0.0f, 0.0f, 1.0f, 1.0f};
     float aspectOverride_ = 0.0f;
+    bool listed_ = false;
 };
 
 }  // namespace engine

@@ -15,6 +15,7 @@ void HeadlessRender::DrawFrame(const RenderFrame& frame) {
 void HeadlessRender::Reset() {
     last_ = RenderFrame{};
     count_ = 0;
+    recording_ = false;
 }
 
 }  // namespace engine

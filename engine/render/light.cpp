@@ -1,19 +1,9 @@
 #include "engine/render/light.h"
 
-#include <algorithm>
-#include <unordered_map>
-
 #include "engine/core/game_object.h"
-#include "engine/core/runtime.h"
+#include "engine/render/render_system.h"
 
 namespace engine {
-namespace {
-// Live lights: the render pass walks these, not every object.
-std::vector<Light*>& Lights() {
-    static auto* lights = new std::vector<Light*>();
-    return *lights;
-}
-}  // namespace
 
 const char* LightTypeName(LightType type) {
     switch (type) {
@@ -40,27 +30,22 @@ void FieldCodec<LightType>::Read(const Json& j, LightType& v, FieldReader&) {
     throw FieldError("expected a light type: \"Directional\", \"Point\" or \"Spot\" (or 0 to 2)");
 }
 
-Light::Light() { Lights().push_back(this); }
+Light::Light() = default;
 
 Light::~Light() {
-    auto& all = Lights();
-    all.erase(std::remove(all.begin(), all.end(), this), all.end());
+    if (listed_) RenderSystem::Instance().Forget(this);
+}
+
+void Light::OnWorldStateChanged() {
+    bool listed = inActiveWorld();
+    if (listed == listed_) return;
+    listed_ = listed;
+    RenderSystem::Instance().SetListed(this, listed);
 }
 
 std::vector<Ref<Light>> Light::allLights() {
-    std::vector<Light*> found;
-    for (Light* l : Lights())
-        if (l->alive() && l->gameObject_ && l->gameObject_->alive() && l->gameObject_->inWorld() &&
-            l->gameObject_->activeInHierarchy())
-            found.push_back(l);
-    if (found.size() > 1) {
-        std::unordered_map<const GameObject*, size_t> rank;
-        auto objects = Runtime::Get().Objects();
-        for (size_t i = 0; i < objects.size(); ++i) rank[objects[i]] = i;
-        std::stable_sort(found.begin(), found.end(),
-                         [&](Light* a, Light* b) { return rank[&a->gameObject()] < rank[&b->gameObject()]; });
-    }
-    return {found.begin(), found.end()};
+    const auto& lights = RenderSystem::Instance().lights();
+    return {lights.begin(), lights.end()};
 }
 
 }  // namespace engine

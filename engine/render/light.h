@@ -37,11 +37,15 @@ public:
     void setSpotAngle(float v) { spotAngle_ = v; }
 
 private:
+    // In the render system's list while on an active object in the world, enabled or not.
+    void OnWorldStateChanged() override;
+
     LightType type_ = LightType::Point;
     Color color_ = Color::white();
     float intensity_ = 1.0f;
     float range_ = 10.0f;
     float spotAngle_ = 30.0f;
+    bool listed_ = false;
 };
 
 // In files a light type is its name ("Directional", "Point", "Spot") or the engine's number.

@@ -3,8 +3,21 @@
 #include <algorithm>
 
 #include "engine/core/game_object.h"
+#include "engine/render/render_system.h"
 
 namespace engine {
+
+ParticleSystem::~ParticleSystem() {
+    if (listed_) RenderSystem::Instance().Forget(this);
+}
+
+void ParticleSystem::OnWorldStateChanged() {
+    bool listed = inActiveWorld();
+    if (listed == listed_) return;
+    listed_ = listed;
+    RenderSystem::Instance().SetListed(this, listed);
+    if (!listed) Deactivated();
+}
 
 bool ParticleSystem::AwakePending() const {
     return !awakeHandled_ && playOnAwake_ && gameObject_ && gameObject_->inWorld() &&
@@ -69,14 +82,12 @@ void ParticleSystem::Simulate(float dt) {
     }
 }
 
-void ParticleSystem::OnActivation(bool active) {
-    if (!active) {
-        // The engine stops and empties a system whose object goes inactive.
-        playing_ = false;
-        paused_ = false;
-        ages_.clear();
-        awakeHandled_ = false;  // play-on-awake plays again on the next activation
-    }
+void ParticleSystem::Deactivated() {
+    // The engine stops and empties a system whose object goes inactive.
+    playing_ = false;
+    paused_ = false;
+    ages_.clear();
+    awakeHandled_ = false;  // play-on-awake plays again on the next activation
 }
 
 }  // namespace engine

@@ -11,6 +11,8 @@ namespace engine {
 // particles emitted meanwhile live out their lifetime.
 class ParticleSystem : public Component {
 public:
+    ~ParticleSystem() override;
+
     void Play();
     // Stops emitting; live particles stay until their lifetime ends.
     void Stop();
@@ -51,10 +53,12 @@ public:
 
     // --- the render system's step ---
     void Simulate(float deltaTime);
-    // Object became active (true) or inactive (false).
-    void OnActivation(bool active);
 
 private:
+    // In the render system's list while on an active object in the world.
+    void OnWorldStateChanged() override;
+    // The object went inactive (or the system away).
+    void Deactivated();
     bool AwakePending() const;
 
     bool playing_ = false;
@@ -63,6 +67,7 @@ private:
     float time_ = 0.0f;
     float emitCarry_ = 0.0f;
     std::vector<float> ages_;
+    bool listed_ = false;
 
     bool playOnAwake_ = true;
     float duration_ = 5.0f;

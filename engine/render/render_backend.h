@@ -60,6 +60,8 @@ struct RenderFrame {
 class RenderBackend {
 public:
     virtual ~RenderBackend() = default;
+    // False when nothing would look at the frame: the render system then builds none.
+    virtual bool wantsFrames() const { return true; }
     virtual void DrawFrame(const RenderFrame& frame) = 0;
     virtual void Reset() {}
 };

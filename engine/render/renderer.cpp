@@ -4,6 +4,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/type_registry.h"
+#include "engine/render/render_system.h"
 
 namespace engine {
 namespace {
@@ -46,7 +47,16 @@ Bounds PrimitiveMeshBounds(PrimitiveMesh mesh) {
     return {};
 }
 
-Renderer::~Renderer() = default;
+Renderer::~Renderer() {
+    if (listed_) RenderSystem::Instance().Forget(this);
+}
+
+void Renderer::OnWorldStateChanged() {
+    bool listed = inActiveWorld();
+    if (listed == listed_) return;
+    listed_ = listed;
+    RenderSystem::Instance().SetListed(this, listed);
+}
 
 bool Renderer::isVisible() const {
     return alive() && enabled() && gameObject_ && gameObject_->inWorld() && gameObject_->activeInHierarchy();

@@ -53,11 +53,15 @@ protected:
     Renderer() = default;
 
 private:
+    // In the render system's list while on an active object in the world, enabled or not:
+    // the frame record shows disabled ones too.
+    void OnWorldStateChanged() override;
     Ref<Material> Instance(const Ref<Material>& shared);
 
     std::vector<Ref<Material>> materials_;
     std::vector<std::unique_ptr<Material>> ownedCopies_;
     PrimitiveMesh mesh_ = PrimitiveMesh::Box;
+    bool listed_ = false;
 };
 
 }  // namespace engine

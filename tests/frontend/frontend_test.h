@@ -27,6 +27,7 @@ inline constexpr double kFrame = 1.0 / 60.0;
 
 inline void Fresh(const std::string& assets = "{}") {
     engine::testing::FreshRun();
+    engine::RecordEverything();
     game::RegisterLevelComponents(engine::TypeRegistry::Instance());
     game::RegisterFrontendComponents(engine::TypeRegistry::Instance());
     std::string error;

@@ -67,6 +67,7 @@ inline void Fresh() {
         assets.Add(sound, std::make_unique<engine::AudioClip>(0.5f));
     engine::Random::InitState(7);
     engine::HeadlessAudio::Clear();
+    engine::HeadlessAudio::SetRecording(true);
 }
 
 inline Json Box(const std::string& id, Json position, Json size, bool trigger = false) {

@@ -36,6 +36,7 @@ class AudioSourceTest : public ::testing::Test {
 protected:
     void SetUp() override {
         engine::testing::FreshRun();
+        HeadlessAudio::SetRecording(true);
         std::string error;
         ASSERT_TRUE(AssetDatabase::Instance().LoadJson(Json::parse(R"({"assets": {
             "Jump1": {"type": "AudioClip", "length": 0.4},
@@ -202,6 +203,27 @@ TEST_F(AudioSourceTest, RecordsCarryTheSourceTheClipAndBothClocks) {
     EXPECT_FLOAT_EQ(r[2].volume, 0.4f);
     EXPECT_FLOAT_EQ(r[2].volumeScale, 0.8f);
     EXPECT_EQ(r[2].sourceId, r[1].sourceId);
+}
+
+// Over a long run the record keeps the latest requests only; without recording it keeps none.
+TEST_F(AudioSourceTest, TheRecordIsABoundedWindowOfTheLatestRequests) {
+    auto source = MakeSource();
+    const int plays = static_cast<int>(HeadlessAudio::kRecordWindow) + 300;
+    for (int i = 0; i < plays; ++i) {
+        source->PlayOneShot(i % 2 ? coin : jump);
+        Runtime::Get().Step(1.0 / 60);
+    }
+    const auto& records = HeadlessAudio::Records();
+    EXPECT_EQ(records.size(), HeadlessAudio::kRecordWindow);
+    EXPECT_EQ(records.back().clip, plays % 2 ? "Jump1" : "Coin");
+    EXPECT_EQ(records.back().frame, Time::frameCount() - 1);
+
+    HeadlessAudio::SetRecording(false);
+    HeadlessAudio::Clear();
+    source->Play();
+    source->Stop();
+    EXPECT_TRUE(records.empty());
+    EXPECT_FALSE(source->isPlaying()) << "the source itself works on";
 }
 
 TEST_F(AudioSourceTest, OneShotsPlayOverTheClipAndLeaveItAlone) {

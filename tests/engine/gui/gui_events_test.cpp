@@ -39,6 +39,36 @@ TEST_F(GuiEventsTest, OnGuiRunsOncePerEventLayoutFirstThenInputThenRepaint) {
     EXPECT_EQ(Event::current(), nullptr);
 }
 
+// OnGUI runs from a list that follows behaviours as they switch, also in the middle of an event.
+TEST_F(GuiEventsTest, OnGuiFollowsBehavioursSwitchedDuringTheFrame) {
+    std::vector<std::string> calls;
+    bool switchOff = false;
+    Ref<guitest::GuiProbe> second;
+    Probe("first", [&] {
+        calls.push_back("first");
+        if (switchOff) second->gameObject().SetActive(false);
+    });
+    second = Probe("second", [&] { calls.push_back("second"); });
+    auto third = Probe("third", [&] { calls.push_back("third"); });
+    using Calls = std::vector<std::string>;
+    Step();
+    EXPECT_EQ(calls, (Calls{"first", "second", "third", "first", "second", "third"}));
+
+    calls.clear();
+    switchOff = true;
+    Step();
+    EXPECT_EQ(calls, (Calls{"first", "third", "first", "third"})) << "switched off by an earlier OnGUI";
+    calls.clear();
+    switchOff = false;
+    second->gameObject().SetActive(true);
+    Object::Destroy(third);
+    Step();
+    EXPECT_EQ(calls, (Calls{"first", "second", "third", "first", "second", "third"})) << "destroyed at the frame's end";
+    calls.clear();
+    Step();
+    EXPECT_EQ(calls, (Calls{"first", "second", "first", "second"})) << "back in scene order; the destroyed one gone";
+}
+
 TEST_F(GuiEventsTest, EventsCarryThePointerAndTheKey) {
     std::vector<Vector2> positions;
     KeyCode key = KeyCode::A;

@@ -26,7 +26,10 @@ public:
 
 class GuiTest : public ::testing::Test {
 protected:
-    void SetUp() override { engine::testing::FreshRun(); }
+    void SetUp() override {
+        engine::testing::FreshRun();
+        engine::GuiRecorder::SetRecording(true);
+    }
     void TearDown() override { engine::testing::FreshRun(); }
 
     engine::Ref<GuiProbe> Probe(const std::string& name, std::function<void()> draw) {

@@ -29,6 +29,37 @@ protected:
     Ref<Camera> cam;
 };
 
+// Camera::main answers from the render system's list of cameras, which must follow cameras
+// and tags as they change.
+TEST_F(CameraTest, MainFollowsCamerasAndTagsAsTheyChange) {
+    EXPECT_FALSE(Camera::main()) << "no camera is tagged MainCamera";
+    auto second = GameObject::Create("Second");
+    second->setTag(Camera::kMainCameraTag);
+    Ref<Camera> other = second->AddComponent<Camera>();
+    EXPECT_EQ(Camera::main().get(), other.get());
+    cam->gameObject().setTag(Camera::kMainCameraTag);
+    EXPECT_EQ(Camera::main().get(), cam.get()) << "the first in scene order";
+    cam->setEnabled(false);
+    EXPECT_EQ(Camera::main().get(), other.get()) << "disabled";
+    cam->setEnabled(true);
+    second->SetActive(false);
+    EXPECT_EQ(Camera::main().get(), cam.get());
+    EXPECT_EQ(Camera::allCamerasCount(), 1);
+    cam->gameObject().SetActive(false);
+    EXPECT_FALSE(Camera::main()) << "both inactive";
+    second->SetActive(true);
+    EXPECT_EQ(Camera::main().get(), other.get());
+    second->setTag("Untagged");
+    EXPECT_FALSE(Camera::main()) << "untagged again";
+    second->setTag(Camera::kMainCameraTag);
+    Object::Destroy(other);
+    Runtime::Get().Step(1.0 / 60);
+    EXPECT_FALSE(Camera::main()) << "destroyed";
+    EXPECT_EQ(Camera::allCamerasCount(), 0);
+    cam->gameObject().SetActive(true);
+    EXPECT_EQ(Camera::main().get(), cam.get());
+}
+
 TEST_F(CameraTest, DefaultsAndPixelSize) {
     EXPECT_EQ(cam->fieldOfView(), 60.0f);
     EXPECT_FLOAT_EQ(cam->nearClipPlane(), 0.3f);

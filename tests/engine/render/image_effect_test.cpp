@@ -56,6 +56,7 @@ class ImageEffectTest : public ::testing::Test {
 protected:
     void SetUp() override {
         engine::testing::FreshRun();
+        engine::RecordEverything();
         g_calls = 0;
         auto& r = TypeRegistry::Instance();
         r.Add<TintEffect>("TintEffect").Base("ImageEffect").Field("material", &TintEffect::material);

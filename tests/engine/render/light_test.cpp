@@ -23,6 +23,7 @@ const char* kLights = R"({"objects": [
 
 TEST(Light, FromASceneFileIntoTheFrameRecord) {
     engine::testing::FreshRun();
+    engine::RecordEverything();
     std::string error;
     ASSERT_TRUE(SceneLoader::Spawn(kLights, error)) << error;
     auto sun = GameObject::Find("Sun")->GetComponent<Light>();

@@ -12,6 +12,8 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/render_settings.h"
+#include "engine/render/render_system.h"
+#include "engine/render/skinned_mesh_renderer.h"
 #include "engine/render/sprite.h"
 #include "engine/render/text_mesh.h"
 
@@ -36,6 +38,7 @@ class RenderSceneTest : public ::testing::Test {
 protected:
     void SetUp() override {
         engine::testing::FreshRun();
+        HeadlessRender::SetRecording(true);
         std::string error;
         ASSERT_TRUE(AssetDatabase::Instance().LoadJson(Json::parse(kAssets), "assets.json", error)) << error;
     }
@@ -206,6 +209,50 @@ TEST_F(RenderSceneTest, FrameRecordsRenderersOfActiveObjects) {
     EXPECT_EQ(g.Find("Crate")->color.r, 3.0f);
     EXPECT_TRUE(g.Find("Ghost")->enabled);
     EXPECT_EQ(HeadlessRender::FramesDrawn(), 2);
+}
+
+// The frame walks the render system's list, which must follow renderers as they come and go:
+// a stale list would draw a disabled or inactive one, miss one that came back or came late,
+// or touch a destroyed one (the sanitizer build sees that).
+TEST_F(RenderSceneTest, TheFrameFollowsRenderersAsTheyComeAndGo) {
+    Spawn(R"({"objects": [
+      {"id": "rig", "name": "Rig"},
+      {"id": "a", "name": "A", "parent": "rig", "components": [{"type": "MeshRenderer"}]},
+      {"id": "b", "name": "B", "components": [{"type": "MeshRenderer"}]},
+      {"id": "c", "name": "C", "components": [{"type": "MeshRenderer"}]}]})");
+    using Names = std::vector<std::string>;
+    auto drawn = [] {
+        Runtime::Get().Step(1.0 / 60);
+        Names out;
+        for (const DrawCall* d : HeadlessRender::LastFrame().Drawn()) out.push_back(d->object + ":" + d->renderer);
+        return out;
+    };
+    Ref<GameObject> rig = GameObject::Find("Rig"), a = GameObject::Find("A"), c = GameObject::Find("C");
+    auto b = GameObject::Find("B")->GetComponent<MeshRenderer>();
+    EXPECT_EQ(drawn(), (Names{"A:MeshRenderer", "B:MeshRenderer", "C:MeshRenderer"}));
+
+    b->setEnabled(false);
+    EXPECT_EQ(drawn(), (Names{"A:MeshRenderer", "C:MeshRenderer"}));
+    EXPECT_NE(HeadlessRender::LastFrame().Find("B"), nullptr) << "recorded, not drawn";
+    rig->SetActive(false);
+    EXPECT_EQ(drawn(), (Names{"C:MeshRenderer"}));
+    EXPECT_EQ(HeadlessRender::LastFrame().Find("A"), nullptr) << "an inactive object is not in the frame";
+    b->setEnabled(true);
+    rig->SetActive(true);
+    EXPECT_EQ(drawn(), (Names{"A:MeshRenderer", "B:MeshRenderer", "C:MeshRenderer"})) << "back, in scene order";
+
+    // Added during play: a second renderer on A comes before B's, a new object's at the end.
+    a->AddComponent<SkinnedMeshRenderer>();
+    GameObject::Create("Late")->AddComponent<MeshRenderer>();
+    EXPECT_EQ(drawn(), (Names{"A:MeshRenderer", "A:SkinnedMeshRenderer", "B:MeshRenderer", "C:MeshRenderer",
+                              "Late:MeshRenderer"}));
+
+    // Destroyed ones are drawn until the end of their frame, then never again.
+    Object::Destroy(c);
+    Object::Destroy(b);
+    EXPECT_EQ(drawn().size(), 5u);
+    EXPECT_EQ(drawn(), (Names{"A:MeshRenderer", "A:SkinnedMeshRenderer", "Late:MeshRenderer"}));
+    EXPECT_EQ(RenderSystem::Instance().renderers().size(), 3u);
 }
 
 TEST_F(RenderSceneTest, ParticlesPlayForTheirDurationUnlessLooping) {
