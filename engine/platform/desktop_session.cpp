@@ -10,6 +10,7 @@
 #include "engine/core/runtime.h"
 #include "engine/core/scene_manager.h"
 #include "engine/core/screen.h"
+#include "engine/gui/gui_recorder.h"
 #include "engine/input/input_system.h"
 #include "engine/platform/desktop_display.h"
 #include "engine/platform/desktop_input.h"
@@ -48,6 +49,8 @@ bool DesktopSession::Open(const Options& options, std::string& why) {
                                                 window_->multisampled());
     Screen::SetBackend(display_.get());
     RenderSystem::Instance().SetBackend(renderer_.get());
+    // The window draws the GUI's draw calls from the recorder.
+    GuiRecorder::SetRecording(true);
 
     auto input = std::make_unique<DesktopInput>();
     std::string bindingsError;

@@ -19,6 +19,7 @@ namespace levels_test {
 
 inline void Fresh() {
     engine::testing::FreshRun();
+    engine::RecordEverything();
     game::RegisterLevelComponents(engine::TypeRegistry::Instance());
 }
 

@@ -52,7 +52,6 @@ class LoaderTest : public ::testing::Test {
 protected:
     void SetUp() override {
         levels_test::Fresh();
-        engine::HeadlessAudio::SetRecording(true);
         engine::TypeRegistry::Instance().Add<AlphaRampUp>("AlphaRampUp").Base("MonoBehaviour");
         engine::AssetDatabase::Instance().Add("ding", std::make_unique<engine::AudioClip>(0.5f));
         engine::AssetDatabase::Instance().Add("white", std::make_unique<engine::Material>());
