@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds the benchmarks in Release (build-bench/), runs them with repetitions and prints,
 # for each goal, the ratio of the fastest repetitions (CPU time) against its goal.
-# Exit status 1 if a goal is missed. REPETITIONS (default 5) and JOBS (default 6) may be set;
+# Exit status 1 if a goal is missed. REPETITIONS (default 5) and JOBS (default 3) may be set;
 # further arguments go to engine_bench (e.g. --benchmark_filter=Frame).
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -9,26 +9,22 @@ scripts/install-deps.sh
 launcher=()
 command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
 cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DBUILD_BENCH=ON -DBUILD_TESTS=OFF "${launcher[@]}" >/dev/null
-cmake --build build-bench -j"${JOBS:-6}" --target engine_bench >/dev/null
-results=build-bench/bench-results.csv
+cmake --build build-bench -j"${JOBS:-3}" --target engine_bench >/dev/null
+results=build-bench/bench-results.json
 build-bench/bench/engine_bench --benchmark_repetitions="${REPETITIONS:-5}" \
-  --benchmark_out="$results" --benchmark_out_format=csv "$@"
+  --benchmark_out="$results" --benchmark_out_format=json "$@"
 
 echo
-awk -F, '
-  # The fastest repetition of each benchmark, in nanoseconds.
-  /^"BM_/ {
-    name = $1; gsub(/"/, "", name)
-    if (name ~ /_(mean|median|stddev|cv)$/) next
-    t = $4; unit = $5
-    if (unit == "us") t *= 1e3; else if (unit == "ms") t *= 1e6; else if (unit == "s") t *= 1e9
-    if (!(name in best) || t < best[name]) best[name] = t
-  }
+# The fastest repetition of each benchmark, in nanoseconds, as "name<TAB>ns" lines.
+jq -r '.benchmarks[] | select(.run_type == "iteration")
+       | [.name, .cpu_time * ({"ns": 1, "us": 1e3, "ms": 1e6, "s": 1e9}[.time_unit])] | @tsv' "$results" |
+awk -F'\t' '
+  { if (!($1 in best) || $2 + 0 < best[$1]) best[$1] = $2 + 0 }
   function ratio(label, num, den, goal) {
     if (!(num in best) || !(den in best)) return
     r = best[num] / best[den]
     verdict = goal > 0 ? (r <= goal ? "ok" : "MISSED") : ""
-    printf "%-62s %6.2fx   goal %s  %s\n", label, r, goal > 0 ? sprintf("<= %.2fx", goal) : "none   ", verdict
+    printf "%-62s %6.2fx   goal %s  %s\n", label, r, (goal > 0 ? sprintf("<= %.2fx", goal) : "none   "), verdict
     if (verdict == "MISSED") missed = 1
   }
   function figure(label, name) {
@@ -49,4 +45,4 @@ awk -F, '
     figure("loading a scene file of 1,000 objects", "BM_LoadSceneOf1000Objects")
     figure("PlayerPrefs::Save of 200 keys", "BM_PlayerPrefsSave200Keys")
     exit missed
-  }' "$results"
+  }'

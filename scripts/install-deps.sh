@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build needs, if any are missing.
 set -euo pipefail
-pkgs=(build-essential cmake nlohmann-json3-dev libgtest-dev libgmock-dev libbenchmark-dev pkgconf libutf8proc-dev
+pkgs=(build-essential cmake nlohmann-json3-dev libgtest-dev libgmock-dev libbenchmark-dev pkgconf jq libutf8proc-dev
       libsdl2-dev libepoxy-dev libfreetype-dev libstb-dev fonts-dejavu-core fonts-wqy-microhei
       xvfb xauth libgl1-mesa-dri)
 missing=()

@@ -1,6 +1,7 @@
 #include "engine/core/component.h"
 
 #include "engine/core/game_object.h"
+#include "engine/core/mono_behaviour.h"
 #include "engine/core/runtime.h"
 #include "engine/core/type_registry.h"
 
@@ -23,6 +24,12 @@ bool Component::inActiveWorld() const {
     return alive() && gameObject_ && objectActive_ && gameObject_->inWorld();
 }
 
+void Component::RefreshCallable() {
+    if (!isMonoBehaviour_) return;
+    auto* mb = static_cast<MonoBehaviour*>(this);
+    callable_ = mb->started_ && mb->enabled() && objectActive_;
+}
+
 bool SceneOrderLess(const Component* a, const Component* b) {
     std::uint64_t ga = a->gameObject_->sceneOrder(), gb = b->gameObject_->sceneOrder();
     return ga != gb ? ga < gb : a->addOrder_ < b->addOrder_;
@@ -35,6 +42,7 @@ std::string Component::TypeName() const {
 void Behaviour::setEnabled(bool value) {
     if (enabled_ == value) return;
     enabled_ = value;
+    RefreshCallable();
     if (gameObject_ && gameObject_->inWorld()) Runtime::Get().EnabledChanged(*this, !value);
 }
 

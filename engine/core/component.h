@@ -40,6 +40,9 @@ protected:
     virtual void OnWorldStateChanged() {}
     // Alive, in the world and on an object active in the hierarchy.
     bool inActiveWorld() const;
+    // After a change of the object's activity, the enabled flag or the start: recomputes the
+    // frame loop's test.
+    void RefreshCallable();
 
     GameObject* gameObject_ = nullptr;
     // Mirrors the owner's activeInHierarchy, so the frame loop need not visit the owner.

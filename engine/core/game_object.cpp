@@ -37,7 +37,10 @@ void GameObject::setLayer(int layer) {
 void GameObject::UpdateActiveInHierarchy() {
     Transform* p = transform_->parent();
     activeInHierarchy_ = activeSelf_ && (!p || p->gameObject().activeInHierarchy_);
-    for (auto& c : components_) c->objectActive_ = activeInHierarchy_;
+    for (auto& c : components_) {
+        c->objectActive_ = activeInHierarchy_;
+        c->RefreshCallable();
+    }
     for (Transform* c : transform_->children()) c->gameObject().UpdateActiveInHierarchy();
 }
 
@@ -93,6 +96,7 @@ Ref<Component> GameObject::AddComponent(std::unique_ptr<Component> component) {
     raw->typeInfo_ = TypeRegistry::Instance().FindByType(typeid(*raw));
     raw->setName(name());
     raw->objectActive_ = activeInHierarchy_;
+    raw->RefreshCallable();
     static std::uint64_t nextAddOrder = 1;
     raw->addOrder_ = nextAddOrder++;
     components_.push_back(std::move(component));

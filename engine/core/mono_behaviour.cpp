@@ -7,6 +7,11 @@
 
 namespace engine {
 
+void MonoBehaviour::HasNo(bool& callbackMissing) {
+    callbackMissing = true;
+    Runtime::Get().CallbackListsChanged();
+}
+
 void MonoBehaviour::Invoke(std::string_view method, float seconds) {
     Runtime::Get().AddInvoke(*this, std::string(method), seconds, -1.0);
 }

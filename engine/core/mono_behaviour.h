@@ -23,10 +23,10 @@ public:
     virtual void OnEnable() {}
     virtual void Start() {}
     // The defaults note that a class has no such callback, so the frame stops calling it.
-    virtual void Update() { noUpdate_ = true; }
-    virtual void LateUpdate() { noLateUpdate_ = true; }
+    virtual void Update() { HasNo(noUpdate_); }
+    virtual void LateUpdate() { HasNo(noLateUpdate_); }
     // In every fixed step of the physics, once the component has started.
-    virtual void FixedUpdate() { noFixedUpdate_ = true; }
+    virtual void FixedUpdate() { HasNo(noFixedUpdate_); }
     virtual void OnTriggerEnter(Ref<Collider> other) {}
     virtual void OnTriggerStay(Ref<Collider> other) {}
     virtual void OnTriggerExit(Ref<Collider> other) {}
@@ -48,7 +48,10 @@ public:
     void StopAllCoroutines();
 
 private:
+    friend class Component;
     friend class Runtime;
+    // Notes the missing callback and has the frame's lists rebuilt without this behaviour.
+    void HasNo(bool& callbackMissing);
     bool started_ = false;
     bool awoken_ = false;
     bool startPending_ = false;

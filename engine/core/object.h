@@ -62,6 +62,13 @@ private:
     void MarkDead() { token_->alive = false; }
     std::string name_;
     int instanceId_;
+
+protected:
+    // A started, enabled MonoBehaviour on an active object: the frame loop's one test, kept
+    // beside the vtable pointer on the cache line that the call reads anyway.
+    bool callable_ = false;
+
+private:
     std::shared_ptr<LifeToken> token_;
 };
 

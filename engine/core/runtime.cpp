@@ -532,6 +532,7 @@ void Runtime::RunStarts() {
         }
         mb->startPending_ = false;
         mb->started_ = true;
+        mb->RefreshCallable();
         Guard(mb, "Start", [&] { mb->Start(); });
     }
 }
@@ -551,9 +552,8 @@ void Runtime::RunFixedSteps() {
         RefreshLists();
         for (size_t i = 0, count = fixedUpdateList_.size(); i < count; ++i) {
             MonoBehaviour* mb = fixedUpdateList_[i];
-            if (!mb->started_ || !mb->enabled_ || !mb->objectActive_) continue;
+            if (!mb->callable_) continue;
             Guard(mb, "FixedUpdate", [mb] { mb->FixedUpdate(); });
-            if (mb->noFixedUpdate_) listsDirty_ = true;
         }
         for (EngineSystem* s : systems) s->StepPhysics();
         clock_.inFixedStep = false;
@@ -588,18 +588,16 @@ void Runtime::Step(double realDeltaTime) {
     for (size_t i = 0, n = updateList_.size(); i < n; ++i) {
         MonoBehaviour* mb = updateList_[i];
         // Lists hold live components only: destruction happens between phases and marks them stale.
-        if (!mb->started_ || !mb->enabled_ || !mb->objectActive_) continue;
+        if (!mb->callable_) continue;
         Guard(mb, "Update", [mb] { mb->Update(); });
-        if (mb->noUpdate_) listsDirty_ = true;
     }
     RunInvokes();
     RunCoroutines();
     RefreshLists();
     for (size_t i = 0, n = lateUpdateList_.size(); i < n; ++i) {
         MonoBehaviour* mb = lateUpdateList_[i];
-        if (!mb->started_ || !mb->enabled_ || !mb->objectActive_) continue;
+        if (!mb->callable_) continue;
         Guard(mb, "LateUpdate", [mb] { mb->LateUpdate(); });
-        if (mb->noLateUpdate_) listsDirty_ = true;
     }
     for (EngineSystem* s : systems) s->Render();
     RunDestroys();

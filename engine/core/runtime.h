@@ -113,6 +113,8 @@ public:
     static constexpr float kMinFixedDeltaTime = 0.0001f;
     Clock& clock() { return clock_; }
     void SetTimeScale(float scale);
+    // A behaviour found it has no Update, LateUpdate or FixedUpdate: the lists are rebuilt.
+    void CallbackListsChanged() { listsDirty_ = true; }
 
 private:
     Runtime() = default;

@@ -5,14 +5,27 @@
 #include "engine/core/game_object.h"
 #include "engine/core/runtime.h"
 #include "engine/render/camera.h"
+#include "engine/render/render_system.h"
 
 namespace engine {
 
+ImageEffect::~ImageEffect() {
+    if (listed_) RenderSystem::Instance().Forget(this);
+}
+
+void ImageEffect::OnWorldStateChanged() {
+    bool listed = inActiveWorldAndEnabled();
+    if (listed == listed_) return;
+    listed_ = listed;
+    RenderSystem::Instance().SetListed(this, listed);
+}
+
 std::vector<std::string> ImageEffect::RunChain(Camera& camera, std::vector<std::string>& passes) {
     std::vector<Ref<ImageEffect>> effects;
-    for (auto& c : camera.gameObject().components())
-        if (auto* e = dynamic_cast<ImageEffect*>(c.get()); e && e->alive() && e->isActiveAndEnabled())
-            effects.emplace_back(e);
+    // Listed in scene order, so the camera's own come together and in component order.
+    const GameObject* owner = &camera.gameObject();
+    for (ImageEffect* e : RenderSystem::Instance().imageEffects())
+        if (&e->gameObject() == owner) effects.emplace_back(e);
     std::vector<std::string> ran;
     if (effects.empty()) {
         passes = {"camera"};

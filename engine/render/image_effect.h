@@ -20,6 +20,16 @@ public:
     // Runs the camera's enabled effects on its image for this frame; returns the registered
     // type names of the effects that ran and fills `passes` with how the final image was made.
     static std::vector<std::string> RunChain(Camera& camera, std::vector<std::string>& passes);
+
+    ~ImageEffect() override;
+
+protected:
+    // In the render system's list while enabled on an active object in the world. A subclass
+    // that overrides this calls it too.
+    void OnWorldStateChanged() override;
+
+private:
+    bool listed_ = false;
 };
 
 }  // namespace engine

@@ -133,10 +133,16 @@ void RenderSystem::SetListed(Camera* camera, bool listed) {
     else cameras_.Erase(camera);
 }
 
+void RenderSystem::SetListed(ImageEffect* effect, bool listed) {
+    if (listed) effects_.Insert(effect);
+    else effects_.Erase(effect);
+}
+
 void RenderSystem::Forget(Renderer* renderer) { renderers_.EraseAnywhere(renderer); }
 void RenderSystem::Forget(ParticleSystem* system) { SetListed(system, false); }
 void RenderSystem::Forget(Camera* camera) { cameras_.EraseAnywhere(camera); }
 void RenderSystem::Forget(Light* light) { lights_.EraseAnywhere(light); }
+void RenderSystem::Forget(ImageEffect* effect) { effects_.EraseAnywhere(effect); }
 
 void RenderSystem::Reset() {
     RenderSettings::Reset();

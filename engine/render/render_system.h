@@ -8,6 +8,7 @@
 namespace engine {
 
 class Camera;
+class ImageEffect;
 class Light;
 class ParticleSystem;
 class Renderer;
@@ -34,6 +35,7 @@ public:
     const std::vector<ParticleSystem*>& particleSystems() const { return particles_; }
     const std::vector<Camera*>& cameras() const { return cameras_.items(); }
     const std::vector<Light*>& lights() const { return lights_.items(); }
+    const std::vector<ImageEffect*>& imageEffects() const { return effects_.items(); }
     // The first listed camera on an object tagged MainCamera; looked up again only when the
     // cameras or some object's tag changed.
     Camera* mainCamera();
@@ -43,11 +45,13 @@ public:
     void SetListed(ParticleSystem* system, bool listed);
     void SetListed(Camera* camera, bool listed);
     void SetListed(Light* light, bool listed);
+    void SetListed(ImageEffect* effect, bool listed);
     // A member going away outside the world's teardown.
     void Forget(Renderer* renderer);
     void Forget(ParticleSystem* system);
     void Forget(Camera* camera);
     void Forget(Light* light);
+    void Forget(ImageEffect* effect);
 
 private:
     RenderSystem();
@@ -56,6 +60,7 @@ private:
     std::vector<ParticleSystem*> particles_;
     SceneOrderedList<Camera> cameras_;
     SceneOrderedList<Light> lights_;
+    SceneOrderedList<ImageEffect> effects_;
     Camera* main_ = nullptr;
     unsigned long long mainCameraChanges_ = ~0ull, mainTagChanges_ = ~0ull;
 };
