@@ -194,4 +194,41 @@ TEST_F(FrameTest, EnabledAndActiveSwitchesCallOnDisableAndOnEnableAtOnceAndStart
     }
 }
 
+// The frame loop tests one flag per behaviour, kept by the engine: a switch made by an earlier
+// Update must hold for the later ones in the same frame, and a behaviour without Update must
+// leave the list without taking others with it.
+class Switcher : public MonoBehaviour {
+public:
+    std::function<void()> onUpdate;
+    void Update() override {
+        probe::Journal().push_back("switcher.Update");
+        if (onUpdate) onUpdate();
+    }
+};
+
+TEST_F(FrameTest, SwitchesByAnEarlierUpdateHoldForTheLaterOnesInTheSameFrame) {
+    auto switcher = GameObject::Create("switcher")->AddComponent<Switcher>();
+    GameObject::Create("no update")->AddComponent<MonoBehaviour>();
+    auto b = probe::MakeProbe("b");
+    auto rig = GameObject::Create("rig");
+    auto c = probe::MakeProbe("c");
+    c->transform().SetParent(&rig->transform());
+    Step();
+    Journal().clear();
+    switcher->onUpdate = [&] {
+        b->setEnabled(false);
+        rig->SetActive(false);
+    };
+    Step();
+    EXPECT_EQ(Journal(), (std::vector<std::string>{"switcher.Update", "b.OnDisable", "c.OnDisable"}));
+    Journal().clear();
+    switcher->onUpdate = [&] {
+        b->setEnabled(true);
+        rig->SetActive(true);
+    };
+    Step();
+    EXPECT_EQ(Journal(), (std::vector<std::string>{"switcher.Update", "b.OnEnable", "c.OnEnable", "b.Update",
+                                                   "c.Update", "b.LateUpdate", "c.LateUpdate"}));
+}
+
 }  // namespace
