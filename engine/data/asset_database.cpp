@@ -134,6 +134,29 @@ GameObject* AssetDatabase::Prefab(const std::string& name, std::string& error) {
     return AddPrefab(name, std::move(objects));
 }
 
+const Json* AssetDatabase::PrefabObjects(const std::string& name, std::string& error) {
+    if (auto it = prefabObjects_.find(name); it != prefabObjects_.end()) return &it->second;
+    if (name.empty() || name.find('/') != std::string::npos || name.find("..") != std::string::npos) {
+        error = "bad prefab name '" + name + "'";
+        return nullptr;
+    }
+    std::string path = prefabDir_ + "/" + name + ".json";
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        error = path + ": cannot open the prefab file";
+        return nullptr;
+    }
+    std::stringstream ss;
+    ss << in.rdbuf();
+    Json root = Json::parse(ss.str(), nullptr, false);
+    if (root.is_object() && root.contains("objects")) root = root["objects"];
+    if (root.is_discarded() || !root.is_array() || root.empty()) {
+        error = path + ": a prefab is {\"objects\": [...]} with at least one object";
+        return nullptr;
+    }
+    return &(prefabObjects_[name] = std::move(root));
+}
+
 GameObject* AssetDatabase::AddPrefab(const std::string& name, std::vector<std::unique_ptr<GameObject>> objects) {
     for (auto& g : objects) g->prefabName_ = name;
     GameObject* root = objects.front().get();
@@ -144,6 +167,7 @@ GameObject* AssetDatabase::AddPrefab(const std::string& name, std::vector<std::u
 void AssetDatabase::Clear() {
     assets_.clear();
     prefabs_.clear();
+    prefabObjects_.clear();
 }
 
 }  // namespace engine

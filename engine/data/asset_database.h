@@ -33,7 +33,10 @@ public:
     // Reads every definition and builds every asset; false with a message naming the asset.
     bool LoadFile(const std::string& path, std::string& error);
     bool LoadJson(const Json& root, const std::string& fileName, std::string& error);
-    void SetPrefabDirectory(std::string dir) { prefabDir_ = std::move(dir); }
+    void SetPrefabDirectory(std::string dir) {
+        if (dir != prefabDir_) prefabObjects_.clear();
+        prefabDir_ = std::move(dir);
+    }
     const std::string& prefabDirectory() const { return prefabDir_; }
 
     Asset* Find(const std::string& name) const;
@@ -46,6 +49,9 @@ public:
     GameObject* Prefab(const std::string& name, std::string& error);
     // A prefab template made in code (tests).
     GameObject* AddPrefab(const std::string& name, std::vector<std::unique_ptr<GameObject>> objects);
+    // A prefab file's object list as written, for placing copies in a scene file; read on first
+    // use. Null and a message if it cannot be read.
+    const Json* PrefabObjects(const std::string& name, std::string& error);
 
     void Clear();
 
@@ -53,6 +59,7 @@ private:
     std::map<std::string, std::unique_ptr<Asset>> assets_;
     std::map<std::string, std::vector<std::unique_ptr<GameObject>>> prefabs_;
     std::set<std::string> loadingPrefabs_;
+    std::map<std::string, Json> prefabObjects_;
     std::string prefabDir_;
 };
 

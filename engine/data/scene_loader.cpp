@@ -100,6 +100,138 @@ private:
 const std::set<std::string> kObjectKeys = {"id",       "name",     "tag",   "layer",   "active",    "parent",
                                            "position", "rotation", "scale", "persist", "components"};
 
+// Keys of a placed prefab: the object keys that go onto the copy's root, plus the prefab's name
+// and the field values set on its objects.
+const std::set<std::string> kPlacedKeys = {"id",       "prefab",   "set",   "name",    "tag",       "layer", "active",
+                                           "parent",   "position", "rotation", "scale", "persist", "components"};
+
+// Rewrites every {"ref": id} under `value` by `rename`; an id the prefab does not hold is refused.
+// Walks with its own stack: a file's nesting depth must not become the call depth.
+void RenameRefs(Json& value, const std::map<std::string, std::string>& rename, const std::string& prefab) {
+    std::vector<Json*> pending{&value};
+    while (!pending.empty()) {
+        Json* v = pending.back();
+        pending.pop_back();
+        if (v->is_object()) {
+            if (v->contains("ref") && (*v)["ref"].is_string() && !v->contains("prefab")) {
+                auto it = rename.find((*v)["ref"].get<std::string>());
+                if (it == rename.end())
+                    throw FieldError("prefab '" + prefab + "' refers to '" + (*v)["ref"].get<std::string>() +
+                                     "', which it does not hold");
+                (*v)["ref"] = it->second;
+            }
+            for (auto& [key, child] : v->items()) pending.push_back(&child);
+        } else if (v->is_array()) {
+            for (auto& child : *v) pending.push_back(&child);
+        }
+    }
+}
+
+// A placed prefab becomes a copy of the prefab's objects: the root takes the placed id and the
+// placed object keys, the others become "<placed id>/<their id>" under it. "set" gives field
+// values by prefab object id and component type; its references are the scene's ids, so
+// "<placed id>/<child>" reaches into the copy. A prefab cannot place another.
+void PlacePrefab(const Json& placed, const std::string& id, Json& out) {
+    for (auto& [key, v] : placed.items())
+        if (!kPlacedKeys.count(key)) throw LoadError{id, "", key, "unknown key of a placed prefab"};
+    if (!placed["prefab"].is_string()) throw LoadError{id, "", "prefab", "expected a prefab name"};
+    const std::string name = placed["prefab"].get<std::string>();
+    std::string error;
+    const Json* objects = AssetDatabase::Instance().PrefabObjects(name, error);
+    if (!objects) throw LoadError{id, "", "prefab", error};
+
+    std::map<std::string, std::string> rename;
+    std::string rootId;
+    for (const Json& o : *objects) {
+        if (!o.is_object() || !o.contains("id") || !o["id"].is_string())
+            throw LoadError{id, "", "prefab", "prefab '" + name + "': every object needs a string id"};
+        if (o.contains("prefab")) throw LoadError{id, "", "prefab", "prefab '" + name + "' places another prefab"};
+        const std::string pid = o["id"].get<std::string>();
+        if (rootId.empty()) rootId = pid;
+        if (rename.count(pid)) throw LoadError{id, "", "prefab", "prefab '" + name + "' uses id '" + pid + "' twice"};
+        rename[pid] = pid == rootId ? id : id + "/" + pid;
+    }
+
+    const size_t first = out.size();
+    for (const Json& o : *objects) {
+        Json copy = o;
+        copy["id"] = rename[o["id"].get<std::string>()];
+        if (copy.contains("parent")) {
+            if (copy["id"] == id) throw LoadError{id, "", "prefab", "prefab '" + name + "': its first object is the root and has no parent"};
+            auto it = copy["parent"].is_string() ? rename.find(copy["parent"].get<std::string>()) : rename.end();
+            if (it == rename.end())
+                throw LoadError{id, "", "prefab", "prefab '" + name + "': a parent must be one of its own objects"};
+            copy["parent"] = it->second;
+        } else if (copy["id"] != id) {
+            copy["parent"] = id;  // loose objects of the prefab stay with its root
+        }
+        if (copy.contains("components")) {
+            try {
+                RenameRefs(copy["components"], rename, name);
+            } catch (const FieldError& e) {
+                throw LoadError{id, "", "prefab", e.what()};
+            }
+        }
+        out.push_back(std::move(copy));
+    }
+
+    Json& root = out[first];
+    for (auto& [key, v] : placed.items()) {
+        if (key == "id" || key == "prefab" || key == "set") continue;
+        if (key == "components") {
+            if (!v.is_array()) throw LoadError{id, "", "components", "expected a list"};
+            if (!root.contains("components")) root["components"] = Json::array();
+            for (const Json& c : v) root["components"].push_back(c);
+            continue;
+        }
+        root[key] = v;
+    }
+
+    if (!placed.contains("set")) return;
+    const Json& set = placed["set"];
+    if (!set.is_object()) throw LoadError{id, "", "set", "expected {prefab object id: {component type: {field: value}}}"};
+    for (auto& [pid, byType] : set.items()) {
+        auto it = rename.find(pid);
+        if (it == rename.end()) throw LoadError{id, "", "set", "prefab '" + name + "' has no object '" + pid + "'"};
+        Json* target = nullptr;
+        for (size_t i = first; i < out.size(); ++i)
+            if (out[i]["id"] == it->second) target = &out[i];
+        if (!byType.is_object()) throw LoadError{id, "", "set", "'" + pid + "': expected {component type: {field: value}}"};
+        for (auto& [type, fields] : byType.items()) {
+            if (!fields.is_object()) throw LoadError{id, type, "set", "'" + pid + "': expected {field: value}"};
+            Json* component = nullptr;
+            if (target->contains("components") && (*target)["components"].is_array())
+                for (Json& c : (*target)["components"])
+                    if (c.is_object() && c.value("type", "") == type) {
+                        component = &c;
+                        break;
+                    }
+            if (!component) throw LoadError{id, type, "set", "prefab object '" + pid + "' has no " + type};
+            for (auto& [field, value] : fields.items()) {
+                if (field == "type") throw LoadError{id, type, "set", "a component's type cannot be set"};
+                (*component)[field] = value;
+            }
+        }
+    }
+}
+
+// The file's object list with every placed prefab replaced by its copy.
+Json PlacePrefabs(const Json& list) {
+    Json out = Json::array();
+    for (size_t i = 0; i < list.size(); ++i) {
+        const Json& o = list[i];
+        if (o.is_object() && o.contains("prefab")) {
+            std::string id = o.contains("id") && o["id"].is_string() ? o["id"].get<std::string>() : "#" + std::to_string(i);
+            if (!o.contains("id") || !o["id"].is_string() || id.empty())
+                throw LoadError{id, "", "id", "every object needs a string id"};
+            PlacePrefab(o, id, out);
+        } else {
+            out.push_back(o);
+        }
+    }
+    return out;
+}
+
 Vector3 ReadVector(const Json& j, const char* key) {
     Vector3 v;
     try {
@@ -155,6 +287,15 @@ bool SceneLoader::LoadJson(const Json& root, const std::string& fileName,
         error = fileName + ": the objects must be a list";
         return false;
     }
+
+    Json placed;
+    try {
+        placed = PlacePrefabs(*list);
+    } catch (const LoadError& e) {
+        error = Describe(fileName, e);
+        return false;
+    }
+    list = &placed;
 
     std::vector<std::unique_ptr<GameObject>> built;
     std::map<std::string, GameObject*> ids;

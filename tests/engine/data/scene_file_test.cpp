@@ -297,3 +297,97 @@ TEST_F(SceneFileTest, BadAssetDefinitionsNameTheAsset) {
 }
 
 }  // namespace
+
+// Prefabs placed as scene objects: copies with their own ids, placed keys on the root, field
+// values set per prefab object, and refusals that name the placed object.
+class PlacedPrefabTest : public SceneFileTest {
+protected:
+    void SetUp() override {
+        SceneFileTest::SetUp();
+        dir_ = std::filesystem::temp_directory_path() / ("placed-prefabs-" + std::to_string(::getpid()));
+        std::filesystem::create_directories(dir_);
+        std::ofstream(dir_ / "Crate.json") << R"({"objects": [
+            {"id": "crate", "name": "Crate", "tag": "Player", "position": [9, 9, 9],
+             "components": [{"type": "Probe", "label": "crate", "other": {"ref": "lid"}}]},
+            {"id": "lid", "name": "Lid", "parent": "crate", "position": [0, 1, 0],
+             "components": [{"type": "Linker", "target": {"ref": "crate"}, "count": 1}]},
+            {"id": "loose", "name": "Loose", "position": [1, 0, 0]}]})";
+        std::ofstream(dir_ / "Nest.json") << R"({"objects": [{"id": "n", "prefab": "Crate"}]})";
+        std::ofstream(dir_ / "Stray.json") << R"({"objects": [{"id": "s", "components": [
+            {"type": "Linker", "target": {"ref": "elsewhere"}}]}]})";
+        std::ofstream(dir_ / "Broken.json") << "{";
+        AssetDatabase::Instance().SetPrefabDirectory(dir_.string());
+    }
+    void TearDown() override {
+        AssetDatabase::Instance().SetPrefabDirectory("");
+        std::filesystem::remove_all(dir_);
+    }
+    std::filesystem::path dir_;
+};
+
+TEST_F(PlacedPrefabTest, CopiesTakeThePlacedIdKeysAndSetFields) {
+    std::string error;
+    ASSERT_TRUE(SceneLoader::Spawn(R"({"objects": [
+        {"id": "box", "name": "Box"},
+        {"id": "a", "prefab": "Crate", "position": [2, 0, 0]},
+        {"id": "b", "prefab": "Crate", "name": "Second", "parent": "box", "position": [0, 0, 5], "active": true,
+         "components": [{"type": "Linker", "count": 7}],
+         "set": {"lid": {"Linker": {"count": 3, "target": {"ref": "box"}}}, "crate": {"Probe": {"label": "b"}}}}]})",
+                                   error))
+        << error;
+    Json dump = engine::DumpState();
+    std::vector<std::string> ids;
+    for (auto& o : dump["objects"]) ids.push_back(o["id"]);
+    EXPECT_EQ(ids, (std::vector<std::string>{"box", "a", "a/lid", "a/loose", "b", "b/lid", "b/loose"}));
+
+    GameObject* a = GameObject::Find("Crate").get();
+    ASSERT_TRUE(a);
+    EXPECT_EQ(a->tag(), "Player");                                // kept from the prefab
+    EXPECT_EQ(a->transform().position(), Vector3(2, 0, 0));       // the placed position wins
+    auto aProbe = a->GetComponent<Probe>();
+    EXPECT_EQ(aProbe->label, "crate");
+    ASSERT_TRUE(aProbe->other);
+    EXPECT_EQ(aProbe->other->transform().position(), Vector3(2, 1, 0));  // its own lid, under it
+    EXPECT_EQ(aProbe->other->GetComponent<Linker>()->target.get(), a);   // references stay inside the copy
+    EXPECT_EQ(a->transform().Find("Loose")->position(), Vector3(3, 0, 0));  // loose objects follow the root
+
+    GameObject* b = GameObject::Find("Second").get();
+    ASSERT_TRUE(b);
+    EXPECT_EQ(b->transform().position(), Vector3(0, 0, 5));
+    EXPECT_EQ(b->transform().parent(), &GameObject::Find("Box")->transform());
+    EXPECT_EQ(b->GetComponent<Probe>()->label, "b");
+    EXPECT_EQ(b->GetComponent<Linker>()->count, 7);  // an added component
+    auto bLid = b->GetComponent<Probe>()->other->GetComponent<Linker>();
+    EXPECT_EQ(bLid->count, 3);
+    EXPECT_EQ(bLid->target->name(), "Box");  // a set reference is the scene's id
+}
+
+TEST_F(PlacedPrefabTest, BadPlacementsNameTheObject) {
+    struct Row {
+        const char* object;
+        const char* message;
+    } rows[] = {
+        {R"({"id": "p", "prefab": "Missing"})", "object 'p', field 'prefab': "},
+        {R"({"id": "p", "prefab": 4})", "object 'p', field 'prefab': expected a prefab name"},
+        {R"({"id": "p", "prefab": "../x"})", "object 'p', field 'prefab': bad prefab name '../x'"},
+        {R"({"id": "p", "prefab": "Broken"})", "Broken.json: a prefab is"},
+        {R"({"id": "p", "prefab": "Nest"})", "prefab 'Nest' places another prefab"},
+        {R"({"id": "p", "prefab": "Stray"})", "prefab 'Stray' refers to 'elsewhere', which it does not hold"},
+        {R"({"prefab": "Crate"})", "field 'id': every object needs a string id"},
+        {R"({"id": "p", "prefab": "Crate", "colour": 1})", "object 'p', field 'colour': unknown key of a placed prefab"},
+        {R"({"id": "p", "prefab": "Crate", "set": {"nope": {}}})", "prefab 'Crate' has no object 'nope'"},
+        {R"({"id": "p", "prefab": "Crate", "set": {"lid": {"Probe": {"label": "x"}}}})",
+         "object 'p', component 'Probe', field 'set': prefab object 'lid' has no Probe"},
+        {R"({"id": "p", "prefab": "Crate", "set": {"lid": {"Linker": {"count": "x"}}}})",
+         "object 'p/lid', component 'Linker', field 'count': expected an integer"},
+        {R"({"id": "p", "prefab": "Crate", "set": {"lid": {"Linker": {"target": {"ref": "lid"}}}}})",
+         "object 'p/lid', component 'Linker', field 'target': no object with id 'lid'"},
+        {R"({"id": "p/lid", "name": "Clash"}, {"id": "p", "prefab": "Crate"})", "object 'p/lid', field 'id': the id is used twice"},
+    };
+    for (const Row& row : rows) {
+        std::string error;
+        EXPECT_FALSE(SceneLoader::Spawn(std::string(R"({"objects": [)") + row.object + "]}", error)) << row.object;
+        EXPECT_NE(error.find(row.message), std::string::npos) << row.object << "\n got: " << error;
+    }
+    EXPECT_TRUE(Runtime::Get().Objects().empty());
+}
