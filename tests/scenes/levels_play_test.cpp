@@ -185,3 +185,41 @@ TEST(LevelRun, EveryCourseIsPlayedFromItsStartThroughItsGoalBackToTheHub) {
 }
 
 }  // namespace
+
+namespace {
+
+// Level 3 is laid out by hand: back along it over the bridges that its three collectibles open,
+// through both checkpoints and the goal, off the far end into the fall volume, which puts player
+// one back at the second checkpoint; then a quarter turn east into the portal home.
+constexpr const char* kLevelThree = R"(# back along the level, off the far end
+0.5 player0 MoveVertical -1
+15.0 player0 MoveVertical 0
+# camera behind, a quarter turn east, camera behind again, into the portal
+18.0 player0 CameraSnap down
+18.6 player0 CameraSnap up
+18.8 player0 MoveHorizontal -1
+19.05 player0 MoveHorizontal 0
+19.3 player0 CameraSnap down
+19.9 player0 CameraSnap up
+20.3 player0 MoveVertical 1
+21.6 player0 MoveVertical 0
+)";
+
+TEST(LevelRun, LevelThreeIsPlayedThroughItsGoalIntoTheFallAndHome) {
+    std::filesystem::path dir;
+    auto run = Play("course-3", "--scene 3 --seconds 25", kLevelThree, nullptr, &dir);
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_EQ(Errors(run), 0) << run.output;
+    EXPECT_EQ(run.dump["scene"], 4);
+    EXPECT_EQ(run.dump["prefs"]["CollectiblesScene3"], 3);
+    EXPECT_EQ(run.dump["prefs"]["Goal1Done"], 1);
+    EXPECT_EQ(Count(run, [](const json& e) { return Trigger(e, "Checkpoint2", "PlayerOne"); }), 2);
+    EXPECT_EQ(Count(run, [](const json& e) { return Trigger(e, "FallVolume", "PlayerOne"); }), 1);
+    EXPECT_EQ(Count(run, [](const json& e) { return Trigger(e, "Portal", "PlayerOneInteract"); }), 1);
+    auto saved = SaveFile(dir);
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(saved->values.at(1), 3);
+    EXPECT_EQ(saved->values.at(10), 1);  // Goal1Done
+}
+
+}  // namespace

@@ -1,0 +1,108 @@
+// The game played from its first frame: boot, the title menu's start, the new game, the hub,
+// level 5 and back to the hub; then a restart that continues in the hub with the progress,
+// the save file and the settings of the first run.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "levels/save_system.h"
+#include "tests/scenes/run_game.h"
+
+using namespace scenes_test;
+using nlohmann::json;
+
+namespace {
+
+int Errors(const GameRun& run) {
+    int n = 0;
+    for (auto& e : run.trace) n += e.value("event", "") == "log" && e.value("level", "") == "error";
+    return n;
+}
+
+std::vector<int> Scenes(const GameRun& run) {
+    std::vector<int> out;
+    for (auto& e : run.trace)
+        if (e.value("event", "") == "scene") out.push_back(e["index"]);
+    return out;
+}
+
+const json* Object(const GameRun& run, const std::string& id) { return FindObject(run.dump, id); }
+
+// Times are those of the shipped scenes: the title at 3 s, the hub at 6.13 s after the start
+// from the menu, level 5 at 19.72 s, the hazard's respawn at 29.47 s.
+constexpr const char* kScript = R"(# the title menu's start (its default selection)
+4.0 player0 Jump down
+4.05 player0 Jump up
+# the hub: up the avenue to level 5's branch, a quarter turn west, over the bridge
+6.65 player0 MoveVertical 1
+11.125 player0 MoveVertical 0
+11.625 player0 MoveHorizontal -1
+11.875 player0 MoveHorizontal 0
+12.125 player0 CameraSnap down
+12.725 player0 CameraSnap up
+13.125 player0 MoveVertical 1
+# level 5: forward all the way, the hazard once, then jumped
+29.933 player0 Jump down
+30.633 player0 Jump up
+)";
+
+TEST(WholeGame, FromBootThroughTheTitleAndHubIntoALevelAndBackAndAgainAfterARestart) {
+    auto dir = ScratchDir("whole-game");
+    // Level 3's collectibles from an earlier session; the game itself not started yet.
+    WriteFile(dir / "data/prefs.json",
+              R"({"format": "engine-prefs", "version": 1, "entries": {"CollectiblesScene3": {"int": 3}}})");
+    WriteFile(dir / "input.txt", kScript);
+    auto run = RunGame(dir, "--headless --seconds 44 --system-language German --input \"" +
+                                (dir / "input.txt").string() + "\"");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_EQ(Errors(run), 0) << run.output;
+    EXPECT_EQ(Scenes(run), (std::vector<int>{0, 1, 2, 4, 5, 4}));
+    const json& prefs = run.dump["prefs"];
+    EXPECT_EQ(prefs["GameStarted"], 1);
+    EXPECT_EQ(prefs["CollectiblesScene3"], 3);
+    EXPECT_EQ(prefs["CollectiblesScene5"], 16);
+    EXPECT_EQ(prefs["Goal2Done"], 1);
+    EXPECT_EQ(prefs["LevelGateOpened"], 1);
+    // Back in the hub, the counter shows the total.
+    const json* hudText = Object(run, "hud/text");
+    ASSERT_NE(hudText, nullptr);
+    for (auto& c : (*hudText)["components"])
+        if (c["type"] == "Text") EXPECT_EQ(c["fields"]["text"], "19");
+
+    // The level gate's fade to black mirrored the store into the save file.
+    std::ifstream in(dir / "data/progress.sav", std::ios::binary);
+    ASSERT_TRUE(in);
+    std::stringstream bytes;
+    bytes << in.rdbuf();
+    auto saved = game::SaveSystem::Decode(bytes.str());
+    ASSERT_EQ(saved.status, game::SaveSystem::DecodeStatus::Ok);
+    EXPECT_EQ(saved.record.values, (std::array<std::int32_t, 15>{1, 3, 16, 0, 0, 0, 0, 0, 0, 0, 0, 1, 0, 0, 1}));
+    const int language = prefs["Language"];
+    EXPECT_NE(language, 0);  // German, chosen on the first run
+
+    // A restart, told another system language: the title continues the started game in the
+    // hub, with the same progress, the first run's language and the hub opened further.
+    auto again = RunGame(dir, "--headless --seconds 6 --system-language English");
+    ASSERT_EQ(again.exitCode, 0) << again.output;
+    EXPECT_EQ(Errors(again), 0) << again.output;
+    EXPECT_EQ(again.dump["scene"], 4);
+    for (const char* key : {"GameStarted", "CollectiblesScene3", "CollectiblesScene5", "Goal2Done", "LevelGateOpened",
+                            "Language", "FirstRunDone", "Quality", "Resolution"})
+        EXPECT_EQ(again.dump["prefs"][key], prefs[key]) << key;
+    auto enabled = [&](const std::string& id, const std::string& type) {
+        const json* o = FindObject(again.dump, id);
+        if (!o) return false;
+        for (auto& c : (*o)["components"])
+            if (c["type"] == type) return c.value("enabled", false);
+        return false;
+    };
+    EXPECT_TRUE(enabled("bridge_06", "BoxCollider"));   // a gate above 8
+    EXPECT_TRUE(enabled("bridge_07", "BoxCollider"));   // a lock at 15
+    EXPECT_FALSE(enabled("bridge_08", "BoxCollider"));  // a gate above 21
+    const json* trophy = FindObject(again.dump, "trophy_2");
+    ASSERT_NE(trophy, nullptr);
+    EXPECT_TRUE((*trophy)["active"].get<bool>());  // level 5's goal, kept in the store
+}
+
+}  // namespace
