@@ -127,6 +127,8 @@ GameRun RunLevelThreeWithProbeAt(const std::filesystem::path& dir, json position
               R"({"scenes": ["level.json", "empty.json", "empty.json", "empty.json", "empty.json"]})");
     std::filesystem::copy_file(std::string(SOURCE_DIR) + "/scenes/assets.json", dir / "b/assets.json",
                                std::filesystem::copy_options::overwrite_existing);
+    std::filesystem::copy(std::string(SOURCE_DIR) + "/scenes/prefabs", dir / "b/prefabs",
+                          std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
     return RunGame(dir, "--headless --seconds 3 --build \"" + (dir / "b/build.json").string() + "\"");
 }
 
