@@ -81,9 +81,12 @@ TEST(WholeGame, FromBootThroughTheTitleAndHubIntoALevelAndBackAndAgainAfterARest
     const int language = prefs["Language"];
     EXPECT_NE(language, 0);  // German, chosen on the first run
 
-    // A restart, told another system language: the title continues the started game in the
-    // hub, with the same progress, the first run's language and the hub opened further.
-    auto again = RunGame(dir, "--headless --seconds 6 --system-language English");
+    // A restart, told another system language: a start button on the title continues the
+    // started game in the hub, with the same progress, the first run's language and the hub
+    // opened further.
+    WriteFile(dir / "again.txt", "4.0 player0 Throw down\n4.1 player0 Throw up\n");
+    auto again = RunGame(dir, "--headless --seconds 7 --system-language English --input \"" +
+                                  (dir / "again.txt").string() + "\"");
     ASSERT_EQ(again.exitCode, 0) << again.output;
     EXPECT_EQ(Errors(again), 0) << again.output;
     EXPECT_EQ(again.dump["scene"], 4);
