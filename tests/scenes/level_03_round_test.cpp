@@ -245,6 +245,8 @@ std::string BuildWithPlayerOneAt(const std::filesystem::path& dir, const json& p
         if (entry.is_regular_file())
             std::filesystem::copy_file(entry.path(), to / entry.path().filename(),
                                        std::filesystem::copy_options::overwrite_existing);
+    std::filesystem::copy(from / "prefabs", to / "prefabs",
+                          std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
     json scene = json::parse(std::ifstream(from / "03_level_03.json"));
     for (auto& o : scene["objects"])
         if (o["id"] == "player_one") o["position"] = position;

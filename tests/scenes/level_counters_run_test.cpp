@@ -46,7 +46,7 @@ TEST(LevelCounters, EachLevelsRowCountsIntoItsOwnKey) {
         const json* counter = ComponentOf(run.dump, "hud", "CollectibleCounter");
         ASSERT_NE(counter, nullptr);
         EXPECT_EQ((*counter)["fields"]["total"], 4);
-        const json* text = ComponentOf(run.dump, "hud_text", "Text");
+        const json* text = ComponentOf(run.dump, "hud/text", "Text");
         ASSERT_NE(text, nullptr);
         EXPECT_EQ((*text)["fields"]["text"], "4");
     }
