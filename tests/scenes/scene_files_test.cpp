@@ -40,6 +40,8 @@ protected:
             for (auto& g : s.objects) s.byId[g->fileId()] = g.get();
         }
     }
+    // Built objects go before the engine's own class-wide lists do at exit.
+    static void TearDownTestSuite() { scenes.clear(); }
     static engine::BuildList list;
     static std::map<int, BuiltScene> scenes;
 };
@@ -97,6 +99,19 @@ const std::map<std::string, std::vector<std::string>> kRequired = {
 // registered yet is skipped.
 const std::map<std::string, std::vector<std::string>> kToMessageTarget = {
     {"LevelGate", {"ObjectRevealed", "RendererNotice"}},
+    {"HazardTrigger", {"RendererNotice"}},
+    {"HitRespawnSequence", {"Spawn"}},
+    {"PlayerTwoRespawn", {"Spawn"}},
+    {"BreakableProp1", {"Spawn"}},
+    {"BreakableProp2", {"Spawn"}},
+    {"BreakableProp3", {"Spawn"}},
+    {"BreakableProp4", {"Spawn"}},
+    {"PauseMenu", {"PauseGame"}},
+    {"PauseMenuAnimated", {"ResumeGame", "ResumeGameAfterMenu"}},
+};
+// Messages a component sends to its own object with a receiver required.
+const std::map<std::string, std::vector<std::string>> kToOwnObject = {
+    {"ControllerConnectionWatcher", {"ControllerStatusChanged"}},
 };
 
 TEST_F(ShippedScenes, EveryRequiredReferenceIsSet) {
@@ -139,6 +154,8 @@ TEST_F(ShippedScenes, EveryMessageASceneCanSendHasAReceiver) {
                     ASSERT_NE(target, nullptr) << g->fileId() << " " << type << " has no message target";
                     for (const std::string& m : it->second) EXPECT_TRUE(Answers(*target, m)) << type << " " << m;
                 }
+                if (auto it = kToOwnObject.find(type); it != kToOwnObject.end())
+                    for (const std::string& m : it->second) EXPECT_TRUE(Answers(*g, m)) << g->fileId() << " " << m;
                 // The respawn trigger's Respawn goes to the object set on it, when one is set.
                 if (type == "RespawnTrigger") {
                     const json to = fields["messageTarget"];
