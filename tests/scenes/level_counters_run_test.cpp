@@ -46,7 +46,8 @@ TEST(LevelCounters, EachLevelsRowCountsIntoItsOwnKey) {
         const json* counter = ComponentOf(run.dump, "hud", "CollectibleCounter");
         ASSERT_NE(counter, nullptr);
         EXPECT_EQ((*counter)["fields"]["total"], 4);
-        const json* text = ComponentOf(run.dump, "hud/text", "Text");
+        const json* text = ComponentOf(run.dump, "hud/text", "Text");  // the placed HUD's
+        if (!text) text = ComponentOf(run.dump, "hud_text", "Text");      // a hand-made one
         ASSERT_NE(text, nullptr);
         EXPECT_EQ((*text)["fields"]["text"], "4");
     }

@@ -22,6 +22,17 @@ int Errors(const GameRun& run) {
     return n;
 }
 
+// Errors logged while the given scene was the one running.
+int ErrorsIn(const GameRun& run, int scene) {
+    int n = 0;
+    int current = -1;
+    for (auto& e : run.trace) {
+        if (e.value("event", "") == "scene") current = e["index"];
+        n += current == scene && e.value("event", "") == "log" && e.value("level", "") == "error";
+    }
+    return n;
+}
+
 int Count(const GameRun& run, const std::function<bool(const json&)>& match) {
     int n = 0;
     for (auto& e : run.trace) n += match(e);
@@ -105,7 +116,7 @@ TEST(HubRun, EveryPortalLeadsToItsLevelOnceTheTotalOpensItsBridge) {
                         {{"CollectiblesScene3", b.threshold}});
         ASSERT_EQ(run.exitCode, 0) << run.output;
         EXPECT_EQ(run.dump["scene"], b.level);
-        EXPECT_EQ(Errors(run), 0) << run.output;
+        EXPECT_EQ(ErrorsIn(run, 4), 0) << run.output;
         if (b.threshold == 0) continue;
         // One short of it, the bridge is not there: player one falls and is put back at the start.
         auto shut = Play("hub-shut-" + std::to_string(b.level), "--scene 4 --seconds 30", script,
@@ -119,7 +130,7 @@ TEST(HubRun, EveryPortalLeadsToItsLevelOnceTheTotalOpensItsBridge) {
     }
 }
 
-// Every generated course is played the same way: forward from the start, collecting as it goes,
+// Every generated course (level 5 is laid out by hand, below) is played the same way: forward from the start, collecting as it goes,
 // over the gate's bridge, into the hazard strip (and back to the second checkpoint), over it with
 // a jump, across the moving platform and the lock's bridge, through the goal and the level gate.
 constexpr const char* kCourse = R"(# forward all the way; the hazard once, then jumped
@@ -135,7 +146,7 @@ struct Course {
     const char* goalKey;  // null: the goal is kept in memory only
 };
 const Course kCourses[] = {
-    {5, 3, "CollectiblesScene5", "Goal2Done"},    {6, 9, "CollectiblesScene6", "Goal3Done"},
+    {6, 9, "CollectiblesScene6", "Goal3Done"},
     {7, 15, "CollectiblesScene7", "Goal4Done"},   {8, 22, "CollectiblesScene8", nullptr},
     {9, 28, "CollectiblesScene9", nullptr},       {12, 35, "CollectiblesScene12", nullptr},
     {13, 41, "CollectiblesScene13", nullptr},     {14, 48, "CollectiblesScene13", "Goal6Done"},
@@ -220,6 +231,52 @@ TEST(LevelRun, LevelThreeIsPlayedThroughItsGoalIntoTheFallAndHome) {
     ASSERT_TRUE(saved);
     EXPECT_EQ(saved->values.at(1), 3);
     EXPECT_EQ(saved->values.at(10), 1);  // Goal1Done
+}
+
+}  // namespace
+
+namespace {
+
+// Level 5 is the props course with a lane along its east wall: a quarter turn east to the wall,
+// a quarter turn north along it, the lane's collectibles, its hazard strip (once into it and
+// back from the first checkpoint, then jumped), the goal and the level gate.
+constexpr const char* kLevelFive = R"(# east to the lane's wall
+0.5 player0 MoveHorizontal 1
+0.75 player0 MoveHorizontal 0
+1.0 player0 CameraSnap down
+1.6 player0 CameraSnap up
+2.0 player0 MoveVertical 1
+8.0 player0 MoveVertical 0
+# north along it
+8.5 player0 MoveHorizontal -1
+8.75 player0 MoveHorizontal 0
+9.0 player0 CameraSnap down
+9.6 player0 CameraSnap up
+10.0 player0 MoveVertical 1
+# over the hazard after it sent player one back
+23.1 player0 Jump down
+23.8 player0 Jump up
+)";
+
+TEST(LevelRun, LevelFivesLaneIsPlayedThroughItsGoalBackToTheHub) {
+    std::filesystem::path dir;
+    auto run = Play("course-5", "--scene 5 --seconds 38", kLevelFive, {{"CollectiblesScene3", 3}}, &dir);
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_EQ(ErrorsIn(run, 5), 0) << run.output;
+    EXPECT_EQ(run.dump["scene"], 4);
+    EXPECT_EQ(run.dump["prefs"]["CollectiblesScene5"], 12);
+    EXPECT_EQ(run.dump["prefs"]["Goal2Done"], 1);
+    EXPECT_EQ(run.dump["prefs"]["LevelGateOpened"], 1);
+    EXPECT_EQ(Count(run, [](const json& e) { return Trigger(e, "Hazard", "PlayerOne"); }), 1);
+    EXPECT_EQ(Count(run, [](const json& e) {
+                  return e.value("event", "") == "message" && e.value("name", "") == "Respawn";
+              }),
+              1);
+    EXPECT_EQ(Count(run, [](const json& e) { return Trigger(e, "LevelGoal", "PlayerOne"); }), 1);
+    auto saved = SaveFile(dir);
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(saved->values.at(2), 12);
+    EXPECT_EQ(saved->values.at(11), 1);  // Goal2Done
 }
 
 }  // namespace

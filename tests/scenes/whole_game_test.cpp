@@ -30,7 +30,7 @@ std::vector<int> Scenes(const GameRun& run) {
 const json* Object(const GameRun& run, const std::string& id) { return FindObject(run.dump, id); }
 
 // Times are those of the shipped scenes: the title at 3 s, the hub at 6.13 s after the start
-// from the menu, level 5 at 19.72 s, the hazard's respawn at 29.47 s.
+// from the menu, level 5 at 19.72 s.
 constexpr const char* kScript = R"(# the title menu's start (its default selection)
 4.0 player0 Jump down
 4.05 player0 Jump up
@@ -42,9 +42,21 @@ constexpr const char* kScript = R"(# the title menu's start (its default selecti
 12.125 player0 CameraSnap down
 12.725 player0 CameraSnap up
 13.125 player0 MoveVertical 1
-# level 5: forward all the way, the hazard once, then jumped
-29.933 player0 Jump down
-30.633 player0 Jump up
+# level 5 (from 19.717): east to the lane, north along it, the hazard once, then jumped
+19.70 player0 MoveVertical 0
+20.217 player0 MoveHorizontal 1
+20.467 player0 MoveHorizontal 0
+20.717 player0 CameraSnap down
+21.317 player0 CameraSnap up
+21.717 player0 MoveVertical 1
+27.717 player0 MoveVertical 0
+28.217 player0 MoveHorizontal -1
+28.467 player0 MoveHorizontal 0
+28.717 player0 CameraSnap down
+29.317 player0 CameraSnap up
+29.717 player0 MoveVertical 1
+42.817 player0 Jump down
+43.517 player0 Jump up
 )";
 
 TEST(WholeGame, FromBootThroughTheTitleAndHubIntoALevelAndBackAndAgainAfterARestart) {
@@ -53,7 +65,7 @@ TEST(WholeGame, FromBootThroughTheTitleAndHubIntoALevelAndBackAndAgainAfterARest
     WriteFile(dir / "data/prefs.json",
               R"({"format": "engine-prefs", "version": 1, "entries": {"CollectiblesScene3": {"int": 3}}})");
     WriteFile(dir / "input.txt", kScript);
-    auto run = RunGame(dir, "--headless --seconds 44 --system-language German --input \"" +
+    auto run = RunGame(dir, "--headless --seconds 58 --system-language German --input \"" +
                                 (dir / "input.txt").string() + "\"");
     ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_EQ(Errors(run), 0) << run.output;
@@ -61,14 +73,14 @@ TEST(WholeGame, FromBootThroughTheTitleAndHubIntoALevelAndBackAndAgainAfterARest
     const json& prefs = run.dump["prefs"];
     EXPECT_EQ(prefs["GameStarted"], 1);
     EXPECT_EQ(prefs["CollectiblesScene3"], 3);
-    EXPECT_EQ(prefs["CollectiblesScene5"], 16);
+    EXPECT_EQ(prefs["CollectiblesScene5"], 12);
     EXPECT_EQ(prefs["Goal2Done"], 1);
     EXPECT_EQ(prefs["LevelGateOpened"], 1);
     // Back in the hub, the counter shows the total.
     const json* hudText = Object(run, "hud/text");
     ASSERT_NE(hudText, nullptr);
     for (auto& c : (*hudText)["components"])
-        if (c["type"] == "Text") EXPECT_EQ(c["fields"]["text"], "19");
+        if (c["type"] == "Text") EXPECT_EQ(c["fields"]["text"], "15");
 
     // The level gate's fade to black mirrored the store into the save file.
     std::ifstream in(dir / "data/progress.sav", std::ios::binary);
@@ -77,7 +89,7 @@ TEST(WholeGame, FromBootThroughTheTitleAndHubIntoALevelAndBackAndAgainAfterARest
     bytes << in.rdbuf();
     auto saved = game::SaveSystem::Decode(bytes.str());
     ASSERT_EQ(saved.status, game::SaveSystem::DecodeStatus::Ok);
-    EXPECT_EQ(saved.record.values, (std::array<std::int32_t, 15>{1, 3, 16, 0, 0, 0, 0, 0, 0, 0, 0, 1, 0, 0, 1}));
+    EXPECT_EQ(saved.record.values, (std::array<std::int32_t, 15>{1, 3, 12, 0, 0, 0, 0, 0, 0, 0, 0, 1, 0, 0, 1}));
     const int language = prefs["Language"];
     EXPECT_NE(language, 0);  // German, chosen on the first run
 
@@ -101,7 +113,7 @@ TEST(WholeGame, FromBootThroughTheTitleAndHubIntoALevelAndBackAndAgainAfterARest
         return false;
     };
     EXPECT_TRUE(enabled("bridge_06", "BoxCollider"));   // a gate above 8
-    EXPECT_TRUE(enabled("bridge_07", "BoxCollider"));   // a lock at 15
+    EXPECT_TRUE(enabled("bridge_07", "BoxCollider"));   // a lock at 15, just reached
     EXPECT_FALSE(enabled("bridge_08", "BoxCollider"));  // a gate above 21
     const json* trophy = FindObject(again.dump, "trophy_2");
     ASSERT_NE(trophy, nullptr);
