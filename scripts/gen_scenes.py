@@ -370,13 +370,52 @@ def level(index, name, goal_type, floor, threshold):
     objs.append({"id": "hazard", "prefab": "hazard", "position": [0, 0.075, 35], "scale": [6, 0.15, 0.3], "set": {
         "hazard": {"RespawnTrigger": {"player": ref("player_one"), "messageTarget": ref("respawn_positioner")}}}})
 
-    # The moving platform over the second gap, always reaching both sides.
+    # Props along the middle: a crate beside the course that breaks when walked past, a machine
+    # whose switch swaps its two behaviours, and a door that closes while player one stands on
+    # its pad and opens as the pad is left.
+    cx = side * 2.0
+    objs += [
+        {"id": "crate", "name": "Crate", "position": [cx, 0.5, 23], "components": [
+            {"type": "MeshRenderer", "mesh": "box", "materials": ["crate_material"]},
+            {"type": "BoxCollider", "size": [1.0, 1, 1]},
+            {"type": "Animation", "clips": ["BreakAnimation"], "playAutomatically": False},
+            {"type": "AudioSource", "clip": "crate_break", "playOnAwake": False}]},
+        {"id": "crate_trigger", "name": "CrateTrigger", "position": [0, 1, 23], "components": [
+            {"type": "BoxCollider", "size": [6, 2, 2], "isTrigger": True},
+            {"type": "BreakableProp5", "brokenObject": ref("crate"), "colliderObject": ref("crate")}]},
+        {"id": "machine", "name": "Machine", "position": [-cx * 1.2, 0.5, 25.5], "scale": [1, 1, 1], "components": [
+            {"type": "MeshRenderer", "mesh": "box", "materials": ["stone_material"]},
+            {"type": "ToggledBehaviourA", "enabled": False}, {"type": "ToggledBehaviourB"}]},
+        {"id": "machine_switch", "name": "MachineSwitch", "position": [0, 1, 25.5], "components": [
+            {"type": "BoxCollider", "size": [6, 2, 1], "isTrigger": True},
+            {"type": "SwitchTrigger1", "firstBehaviour": ref("machine", "ToggledBehaviourA"),
+             "secondBehaviour": ref("machine", "ToggledBehaviourB")}]},
+        {"id": "door_pad", "name": "DoorPad", "position": [0, 1, 29], "components": [
+            {"type": "BoxCollider", "size": [6, 2, 1.5], "isTrigger": True},
+            {"type": "DoorTrigger", "holder": ref("door_machine"), "animatedObject": ref("door"), "door": ref("door")}]},
+        {"id": "door", "name": "Door", "position": [0, 0, 32.5], "components": [
+            {"type": "BoxCollider", "size": [6, 3, 0.3], "enabled": False, "center": [0, 1.5, 0]},
+            {"type": "Animation", "clips": ["SwitchOffAnimation"], "playAutomatically": False}]},
+        {"id": "door_panel", "name": "Panel", "parent": "door", "position": [0, 1.5, 0], "scale": [6, 3, 0.3],
+         "components": [{"type": "MeshRenderer", "mesh": "box", "materials": ["gate_closed_material"]}]},
+        {"id": "door_machine", "name": "DoorMachine", "position": [cx * 1.4, 0.5, 32.5], "components": [
+            {"type": "MeshRenderer", "mesh": "box", "materials": ["stone_material"]},
+            {"type": "ToggledBehaviourA"}, {"type": "ToggledBehaviourB"}]},
+    ]
+
+    # The moving platform over the second gap, always reaching both sides; whoever stands on
+    # it rides along.
     objs.append({"id": "platform", "name": "MovingPlatform", "position": [0, -0.5, 42.25], "components": [
         {"type": "Animator", "layers": [{"name": "Base Layer", "states": ["platform_shuttle"],
                                          "default": "platform_shuttle"}]}]})
-    objs.append({"id": "platform_deck", "name": "Deck", "parent": "platform", "scale": [4, 1, 5.5], "components": [
-        {"type": "BoxCollider"},
-        {"type": "MeshRenderer", "mesh": "box", "materials": ["platform_material"]}]})
+    # The deck keeps a unit scale: riders become its children.
+    objs.append({"id": "platform_deck", "name": "Deck", "parent": "platform", "components": [
+        {"type": "BoxCollider", "size": [4, 1, 5.5]}]})
+    objs.append(visual("platform_deck_look", "DeckLook", (0, 0, 0), (4, 1, 5.5), "box", "platform_material",
+                       parent="platform_deck"))
+    objs.append({"id": "platform_rider", "name": "PlatformRider", "parent": "platform_deck", "position": [0, 1.2, 0],
+                 "components": [{"type": "BoxCollider", "size": [4, 1.4, 5.5], "isTrigger": True},
+                                {"type": "PlatformParent"}]})
     objs.append(fall_volume("fall_platform_gap", (0, -8, 42.25), (40, 4, 5)))
 
     # The last gap, bridged by the lock once ten collectibles of this level are counted.
