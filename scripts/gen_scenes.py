@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Writes the hub (scene 4), the collectible levels 5-9 and 12-14 and the prefabs they place.
+"""Writes the hub (scene 4), the collectible levels 6-9 and 12-14 and the prefabs they place.
 
 The hub's controls prompt panel is hand-made, in scripts/scene_parts/hub_prompts.json.
 The files are checked in; `--check` exits 1 when one of them differs from what this script
@@ -7,9 +7,10 @@ writes (a test runs it), so edit the layouts here, not in the JSON.
 
 Every level is a course along +z from its start at the origin, played facing forward: the
 hub portal behind the start, collectibles along the way, a first checkpoint, a gap that the
-collectible gate bridges, a second checkpoint, a hazard strip to jump, a moving platform over
-a second gap, a gap that the lock bridges, the goal with its three indicators and the level
-gate that takes the player back to the hub.
+collectible gate bridges, a crate, a switch and a door, a second checkpoint, a hazard strip to
+jump, a moving platform over a second gap, a gap that the lock bridges, the goal with its three
+indicators and the level gate that takes the player back to the hub. Level 5 (the props course)
+and level 3 are hand-made; the hub leads to them too.
 """
 import json
 import os
