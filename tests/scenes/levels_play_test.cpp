@@ -184,7 +184,9 @@ TEST(LevelRun, EveryCourseIsPlayedFromItsStartThroughItsGoalBackToTheHub) {
                       return e.value("event", "") == "message" && e.value("name", "") == "RendererNotice";
                   }),
                   3);  // the three indicators fade out as the gate opens
-        if (c.goalKey) EXPECT_EQ(run.dump["prefs"][c.goalKey], 1);
+        if (c.goalKey) {
+            EXPECT_EQ(run.dump["prefs"][c.goalKey], 1);
+        }
         EXPECT_EQ(run.dump["prefs"]["LevelGateOpened"], 1);
         // The gate's fade to black wrote the save file: it holds the level's count.
         auto saved = SaveFile(dir);

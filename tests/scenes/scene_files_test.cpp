@@ -161,11 +161,15 @@ TEST_F(ShippedScenes, EveryMessageASceneCanSendHasAReceiver) {
                 const json fields = Fields(*c);
                 if (auto it = kToMessageTarget.find(type); it != kToMessageTarget.end()) {
                     ASSERT_NE(target, nullptr) << g->fileId() << " " << type << " has no message target";
-                    for (const std::string& m : it->second)
-                        if (AnyTypeAnswers(m)) EXPECT_TRUE(Answers(*target, m)) << type << " " << m;
+                    for (const std::string& m : it->second) {
+                        if (AnyTypeAnswers(m)) {
+                            EXPECT_TRUE(Answers(*target, m)) << type << " " << m;
+                        }
+                    }
                 }
-                if (auto it = kToOwnObject.find(type); it != kToOwnObject.end())
+                if (auto it = kToOwnObject.find(type); it != kToOwnObject.end()) {
                     for (const std::string& m : it->second) EXPECT_TRUE(Answers(*g, m)) << g->fileId() << " " << m;
+                }
                 // The respawn trigger's Respawn goes to the object set on it, when one is set.
                 if (type == "RespawnTrigger") {
                     const json to = fields["messageTarget"];
@@ -230,7 +234,9 @@ TEST_F(ShippedScenes, TheHubHasAPortalToEveryLevel) {
         EXPECT_GE(need, opened) << "level " << index;
         opened = need;
         available += pickups[index];
-        if (index != game::SceneLevel3) EXPECT_GE(pickups[index], 12) << "level " << index;
+        if (index != game::SceneLevel3) {
+            EXPECT_GE(pickups[index], 12) << "level " << index;
+        }
     }
 }
 

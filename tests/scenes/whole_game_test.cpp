@@ -80,7 +80,9 @@ TEST(WholeGame, FromBootThroughTheTitleAndHubIntoALevelAndBackAndAgainAfterARest
     const json* hudText = Object(run, "hud/text");
     ASSERT_NE(hudText, nullptr);
     for (auto& c : (*hudText)["components"])
-        if (c["type"] == "Text") EXPECT_EQ(c["fields"]["text"], "15");
+        if (c["type"] == "Text") {
+            EXPECT_EQ(c["fields"]["text"], "15");
+        }
 
     // The level gate's fade to black mirrored the store into the save file.
     std::ifstream in(dir / "data/progress.sav", std::ios::binary);
