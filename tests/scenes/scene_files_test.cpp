@@ -234,9 +234,7 @@ TEST_F(ShippedScenes, TheHubHasAPortalToEveryLevel) {
         EXPECT_GE(need, opened) << "level " << index;
         opened = need;
         available += pickups[index];
-        if (index != game::SceneLevel3) {
-            EXPECT_GE(pickups[index], 12) << "level " << index;
-        }
+        EXPECT_GE(pickups[index], 12) << "level " << index;
     }
 }
 
