@@ -189,8 +189,9 @@ TEST_F(ShippedScenes, EveryMessageASceneCanSendHasAReceiver) {
     }
 }
 
-// Progress reaches the save file where a player would look for it: leaving a level or the hub
-// through a fade to black mirrors the store into the file, and the title's start loads it back.
+// Progress reaches the save file where a player would look for it: starting or continuing from
+// the title, and leaving a level or the hub through a fade to black, mirror the store into the
+// file. Nothing loads the file back over the store, which may hold later pickups.
 TEST_F(ShippedScenes, TheFadesToBlackMirrorTheProgress) {
     auto fadeOutCalls = [&](int index) {
         std::set<std::string> calls;
@@ -201,7 +202,7 @@ TEST_F(ShippedScenes, TheFadesToBlackMirrorTheProgress) {
             }
         return calls;
     };
-    EXPECT_EQ(fadeOutCalls(game::SceneTitle), std::set<std::string>{"LoadIntoPrefs"});
+    EXPECT_EQ(fadeOutCalls(game::SceneTitle), std::set<std::string>{"SaveFromPrefs"});
     EXPECT_EQ(fadeOutCalls(game::SceneHub), std::set<std::string>{"SaveFromPrefs"});
     for (int index : kLevels) EXPECT_EQ(fadeOutCalls(index), std::set<std::string>{"SaveFromPrefs"}) << index;
 }
