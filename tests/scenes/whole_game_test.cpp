@@ -123,3 +123,35 @@ TEST(WholeGame, FromBootThroughTheTitleAndHubIntoALevelAndBackAndAgainAfterARest
 }
 
 }  // namespace
+
+namespace {
+
+// Collectibles picked up after the last fade to black, then the window closed: the store keeps
+// them at exit, and continuing from the title keeps them and writes them to the save file.
+TEST(WholeGame, PickupsAfterTheLastFadeSurviveAQuitAndTheContinue) {
+    auto dir = ScratchDir("quit-mid-level");
+    WriteFile(dir / "data/prefs.json", R"({"format": "engine-prefs", "version": 1, "entries": {
+        "GameStarted": {"int": 1}, "CollectiblesScene3": {"int": 9}}})");
+    WriteFile(dir / "walk.txt", "0.5 player0 MoveVertical 1\n");
+    auto level = RunGame(dir, "--headless --scene 6 --seconds 3.5 --input \"" + (dir / "walk.txt").string() + "\"");
+    ASSERT_EQ(level.exitCode, 0) << level.output;
+    const int picked = level.dump["prefs"]["CollectiblesScene6"];
+    EXPECT_EQ(picked, 2);
+    EXPECT_FALSE(std::filesystem::exists(dir / "data/progress.sav"));  // no fade to black yet
+
+    WriteFile(dir / "start.txt", "4.0 player0 Throw down\n4.1 player0 Throw up\n");
+    auto again = RunGame(dir, "--headless --seconds 7 --input \"" + (dir / "start.txt").string() + "\"");
+    ASSERT_EQ(again.exitCode, 0) << again.output;
+    EXPECT_EQ(again.dump["scene"], 4);
+    EXPECT_EQ(again.dump["prefs"]["CollectiblesScene6"], picked);
+    std::ifstream in(dir / "data/progress.sav", std::ios::binary);
+    ASSERT_TRUE(in);
+    std::stringstream bytes;
+    bytes << in.rdbuf();
+    auto saved = game::SaveSystem::Decode(bytes.str());
+    ASSERT_EQ(saved.status, game::SaveSystem::DecodeStatus::Ok);
+    EXPECT_EQ(saved.record.values.at(3), picked);  // CollectiblesScene6
+    EXPECT_EQ(saved.record.values.at(1), 9);
+}
+
+}  // namespace
