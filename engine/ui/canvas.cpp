@@ -49,10 +49,11 @@ void Canvas::ForceUpdateCanvases() {
         t.setPosition(Vector3(w * 0.5f, h * 0.5f, 0.0f));
         t.setRotation(Quaternion::identity());
         t.setLocalScale(Vector3(s, s, s));
-        if (auto rt = c->GetComponent<RectTransform>()) {
-            Vector2 size(w / s, h / s);
-            if (!(rt->sizeDelta() == size)) rt->setSizeDelta(size);
-        }
+        // A canvas always has a rect, so that children anchored to its corners find the screen's.
+        Ref<RectTransform> rt = c->GetComponent<RectTransform>();
+        if (!rt) rt = c->gameObject().AddComponent<RectTransform>();
+        Vector2 size(w / s, h / s);
+        if (!(rt->sizeDelta() == size)) rt->setSizeDelta(size);
     }
     RectTransform::UpdateAll();
 }

@@ -47,6 +47,22 @@ TEST_F(RectLayoutTest, ARootCanvasCoversTheScreenAtItsScale) {
     EXPECT_EQ(GameObject::Find("canvas")->transform().localScale(), Vector3(2, 2, 2));
 }
 
+TEST_F(RectLayoutTest, ACanvasWithoutARectStillLaysItsChildrenOutOverTheScreen) {
+    auto canvas = GameObject::Create("hud");
+    canvas->AddComponent<Canvas>();
+    auto icon = GameObject::Create("icon");
+    icon->transform().SetParent(&canvas->transform(), false);
+    auto rt = icon->AddComponent<RectTransform>();
+    rt->setAnchorMin(Vector2(0, 1));
+    rt->setAnchorMax(Vector2(0, 1));
+    rt->setPivot(Vector2(0, 1));
+    rt->setSizeDelta(Vector2(48, 48));
+    rt->setAnchoredPosition(Vector2(16, -16));
+    Canvas::ForceUpdateCanvases();
+    Vector3 corner = icon->transform().position();  // the pivot is the icon's top-left corner
+    ExpectNear(Vector2(corner.x, corner.y), Vector2(16, 704));
+}
+
 TEST_F(RectLayoutTest, ScalerFactorsFollowTheMatchMode) {
     struct Case {
         CanvasScaler::ScaleMode mode;
