@@ -94,6 +94,10 @@ def prefab_player(one):
     for i in range(3):
         objects.append({"id": "jump_sound_%d" % i, "name": "%sJumpSound%d" % (who, i), "parent": root,
                         "components": [{"type": "AudioSource", "playOnAwake": False}]})
+    # The body the players see: the controller's capsule, one colour a player.
+    objects.append({"id": "body", "name": who + "Body", "parent": root, "position": [0, 1, 0],
+                    "components": [{"type": "MeshRenderer", "mesh": "capsule",
+                                    "materials": ["player_blue" if one else "player_red"]}]})
     # What portals, exits and breakables react to.
     objects.append({"id": "interact", "name": who + "Interact", "tag": "Interact", "parent": root,
                     "components": [{"type": "SphereCollider", "isTrigger": True, "center": [0, 1, 0], "radius": 0.6},

@@ -131,16 +131,16 @@ TEST_F(DesktopWindowTest, LevelDrawsItsBoxesLitInTheirMaterialColours) {
     ASSERT_EQ(r.exitCode, 0) << r.output;
     Shot(dir / "level.png");
     Near(At(5, 5), kSky, 3, "the sky above");
-    // The stone ledge near the camera (right of centre): stone grey (0.6, 0.6, 0.65), lit on
-    // its front face, darker on its side.
-    Pixel front = At(990, 380);
+    // The stone ledge player two stands on (right of centre): stone grey (0.6, 0.6, 0.65), lit
+    // on its front face, darker on its side.
+    Pixel front = At(1000, 420);
     EXPECT_GT(front.r, 90);
     EXPECT_NEAR(front.r, front.g, 4);
     EXPECT_GT(front.b, front.r);
-    Pixel side = At(925, 360);
+    Pixel side = At(850, 400);
     EXPECT_LT(side.r, front.r - 30) << "the face turned from the light is darker";
-    // The ground's checker (green, 0.35, 0.6, 0.3) far off to the right.
-    Pixel ground = At(968, 252);
+    // The ground's checker (green, 0.35, 0.6, 0.3) off to the left.
+    Pixel ground = At(300, 300);
     EXPECT_GT(ground.g, ground.r);
     EXPECT_GT(ground.g, ground.b);
 }
