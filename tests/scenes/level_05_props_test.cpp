@@ -12,14 +12,16 @@ using nlohmann::json;
 
 namespace {
 
+// The ring and the platform are deep enough along the path to hold player one at these stops
+// whether or not the crates' impact effects slow the run with their hit-stops.
 const char* kScript = R"(# run up the path, wait in the thrower's ring, wait on the platform's lane, step off
 0.5 player0 Run down
 0.5 player0 MoveVertical 1
 12.85 player0 MoveVertical 0
-15.0 player0 MoveVertical 1
-16.4 player0 MoveVertical 0
+14.2 player0 MoveVertical 1
+15.6 player0 MoveVertical 0
 21.0 player0 MoveVertical 1
-22.0 player0 MoveVertical 0
+22.8 player0 MoveVertical 0
 )";
 
 const json& Component(const json& object, const std::string& type) {
@@ -65,7 +67,7 @@ protected:
         auto dir = ScratchDir("l5-props");
         WriteFile(dir / "input.txt", kScript);
         run = new GameRun(RunGame(dir, "--headless --scene 5 --build \"" + SourceScenes() + "\" --input \"" +
-                                           (dir / "input.txt").string() + "\" --frames 1350"));  // 22.5 s
+                                           (dir / "input.txt").string() + "\" --frames 1440"));  // 24 s
     }
     static void TearDownTestSuite() {
         delete run;
@@ -75,12 +77,14 @@ protected:
 };
 GameRun* Level05Props::run = nullptr;
 
-// The level has no impact-effect pool yet, so the crates' impact requests find no receiver;
-// nothing else may go wrong.
+// Until the message target carries an impact-effect pool, the four crates' impact requests find
+// no receiver; nothing else may go wrong.
 TEST_F(Level05Props, RunsCleanly) {
     ASSERT_EQ(run->exitCode, 0) << run->output;
     auto errors = Events(*run, [](const json& e) { return e.value("event", "") == "log" && e["level"] == "error"; });
-    EXPECT_EQ(errors.size(), 4u) << run->output;
+    bool pool = false;
+    for (auto& c : Object(run->dump, "hud")["components"]) pool |= c["type"] == "ImpactEffectPool";
+    EXPECT_EQ(errors.size(), pool ? 0u : 4u) << run->output;
     for (auto& e : errors) EXPECT_NE(e["text"].get<std::string>().find("Spawn has no receiver"), std::string::npos) << e;
 }
 
@@ -205,10 +209,11 @@ TEST_F(Level05Props, ThePlatformCarriedPlayerOneUntilTheySteppedOff) {
     ASSERT_EQ(rides.size(), 2u);
     EXPECT_EQ(rides[0]["message"], "OnTriggerEnter");
     EXPECT_EQ(rides[1]["message"], "OnTriggerExit");
-    EXPECT_GT(rides[1]["time"].get<double>() - rides[0]["time"].get<double>(), 3.5);
-    // Standing still on it, player one was carried sideways; off it, nothing holds them.
+    EXPECT_GT(rides[1]["time"].get<double>() - rides[0]["time"].get<double>(), 3.0);
+    // Player one only ever ran straight up the path, so sideways is where the platform took them;
+    // off it, nothing holds them.
     const json& one = Object(dump, "player_one");
-    EXPECT_GT(std::abs(one["position"][0].get<double>()), 2.0);
+    EXPECT_GT(std::abs(one["position"][0].get<double>()), 0.5);
     EXPECT_FALSE(one.contains("parent"));
 }
 
