@@ -1,5 +1,8 @@
 // The game: runs the build list from scene 0 (or --scene N), headless or in a window.
+#include <cctype>
+#include <charconv>
 #include <chrono>
+#include <climits>
 #include <csignal>
 #include <cmath>
 #include <cstdlib>
@@ -19,6 +22,7 @@
 #include "engine/core/scene_manager.h"
 #include "engine/core/trace.h"
 #include "engine/data/scene_loader.h"
+#include "engine/input/input_bindings.h"
 #include "engine/input/input_system.h"
 #include "engine/input/scripted_input.h"
 #include "engine/platform/desktop_session.h"
@@ -70,6 +74,11 @@ const char* kUsage =
     "  An input changes at most once a frame (a quick tap is spread over two frames), and so does\n"
     "  the pointer as a whole. A malformed line stops the game with the file and line (status 1).\n";
 
+// Headless runs count frames in an int; a run may not ask for more.
+constexpr long long kMostFrames = INT_MAX;
+constexpr double kMostSeconds = 365.0 * 24 * 3600;
+constexpr double kLeastDt = 1e-4;
+
 struct Options {
     bool headless = false;
     int scene = 0;
@@ -87,11 +96,21 @@ int BadOption(const std::string& message) {
     return 2;
 }
 
-bool ParseNumber(const std::string& text, double& out) {
-    char* end = nullptr;
-    out = std::strtod(text.c_str(), &end);
-    return !text.empty() && end && *end == '\0' && std::isfinite(out);
+// Whole numbers in plain decimal digits only, within [lo, hi]: "1e3", " 5", "+5", "0x10" are not.
+bool ParseWhole(const std::string& text, long long lo, long long hi, long long& out) {
+    if (text.empty() || !std::isdigit(static_cast<unsigned char>(text[0]))) return false;
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
+    return ec == std::errc() && end == text.data() + text.size() && out >= lo && out <= hi;
 }
+
+// Decimal numbers ("0.5", "2", "1e-3"), finite, within [lo, hi].
+bool ParseDecimal(const std::string& text, double lo, double hi, double& out) {
+    if (text.empty() || !(std::isdigit(static_cast<unsigned char>(text[0])) || text[0] == '.')) return false;
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out, std::chars_format::general);
+    return ec == std::errc() && end == text.data() + text.size() && std::isfinite(out) && out >= lo && out <= hi;
+}
+
+std::string Quoted(const std::string& v) { return "'" + v + "'"; }
 
 std::string DefaultBuildFile(const char* argv0) {
     namespace fs = std::filesystem;
@@ -135,7 +154,17 @@ std::string LocaleLanguage() {
 
 }  // namespace
 
+int Run(int argc, char** argv);
+
 int main(int argc, char** argv) {
+    const int code = Run(argc, argv);
+    // Whatever ended the run, the store keeps what it was told (a no-op before it was opened).
+    engine::PlayerPrefs::Close();
+    engine::Trace::Close();
+    return code;
+}
+
+int Run(int argc, char** argv) {
     Options opt;
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
@@ -145,26 +174,38 @@ int main(int argc, char** argv) {
             return true;
         };
         std::string v;
+        long long whole = 0;
         double n = 0;
         if (a == "--headless") opt.headless = true;
         else if (a == "--help" || a == "-h") {
             std::cout << kUsage;
             return 0;
         } else if (a == "--scene") {
-            if (!value(v) || !ParseNumber(v, n) || n != std::floor(n) || n < 0) return BadOption("--scene needs a build index");
-            opt.scene = static_cast<int>(n);
+            if (!value(v)) return BadOption("--scene needs a build index");
+            if (!ParseWhole(v, 0, INT_MAX, whole))
+                return BadOption("--scene needs a build index from 0 to " + std::to_string(INT_MAX) + ", not " + Quoted(v));
+            opt.scene = static_cast<int>(whole);
         } else if (a == "--frames") {
-            if (!value(v) || !ParseNumber(v, n) || n != std::floor(n) || n < 0) return BadOption("--frames needs a count");
-            opt.frames = static_cast<long long>(n);
+            if (!value(v)) return BadOption("--frames needs a count");
+            if (!ParseWhole(v, 0, kMostFrames, whole))
+                return BadOption("--frames needs a count from 0 to " + std::to_string(kMostFrames) + ", not " + Quoted(v));
+            opt.frames = whole;
         } else if (a == "--seconds") {
-            if (!value(v) || !ParseNumber(v, n) || n < 0) return BadOption("--seconds needs a number of seconds");
+            if (!value(v)) return BadOption("--seconds needs a number of seconds");
+            if (!ParseDecimal(v, 0.0, kMostSeconds, n))
+                return BadOption("--seconds needs a number of seconds from 0 to " + std::to_string(static_cast<long long>(kMostSeconds)) +
+                                 ", not " + Quoted(v));
             opt.seconds = n;
         } else if (a == "--dt") {
-            if (!value(v) || !ParseNumber(v, n) || n <= 0 || n > 1) return BadOption("--dt needs a step in (0, 1]");
+            if (!value(v)) return BadOption("--dt needs a step in (0, 1]");
+            if (!ParseDecimal(v, kLeastDt, 1.0, n))
+                return BadOption("--dt needs a step from 0.0001 to 1 second, not " + Quoted(v));
             opt.dt = n;
         } else if (a == "--seed") {
-            if (!value(v) || !ParseNumber(v, n) || n != std::floor(n) || n < 0) return BadOption("--seed needs a number");
-            opt.seed = static_cast<unsigned>(n);
+            if (!value(v)) return BadOption("--seed needs a number");
+            if (!ParseWhole(v, 0, UINT_MAX, whole))
+                return BadOption("--seed needs a number from 0 to " + std::to_string(UINT_MAX) + ", not " + Quoted(v));
+            opt.seed = static_cast<unsigned>(whole);
         } else if (a == "--build") {
             if (!value(opt.build)) return BadOption("--build needs a file");
         } else if (a == "--input") {
@@ -196,6 +237,19 @@ int main(int argc, char** argv) {
         engine::SystemLanguageFromName(opt.language) == engine::SystemLanguage::Unknown && opt.language != "Unknown")
         return BadOption("unknown system language '" + opt.language + "'");
 
+    // Headless runs are bounded by --frames/--seconds, or run until the game quits.
+    long long limit = -1;
+    if (opt.frames) limit = *opt.frames;
+    if (opt.seconds) {
+        const double bySeconds = std::ceil(*opt.seconds / opt.dt - 1e-9);
+        if (!opt.frames || bySeconds < static_cast<double>(*opt.frames)) {
+            if (bySeconds > static_cast<double>(kMostFrames))
+                return BadOption("--seconds " + Quoted(std::to_string(*opt.seconds)) + " at --dt " + std::to_string(opt.dt) +
+                                 " is more than " + std::to_string(kMostFrames) + " frames");
+            limit = std::max(0LL, static_cast<long long>(bySeconds));
+        }
+    }
+
     if (!opt.trace.empty() && !engine::Trace::Open(opt.trace)) {
         std::cerr << "game: cannot write the trace file " << opt.trace << "\n";
         return 1;
@@ -224,7 +278,22 @@ int main(int argc, char** argv) {
 
     engine::ScriptedInput* script = nullptr;
     if (!opt.input.empty()) {
-        auto loaded = engine::ScriptedInput::Load(opt.input, error);
+        // The names an input script may use are those the bindings define: the build's own,
+        // else the game's.
+        std::optional<engine::InputBindings> bindings;
+        namespace fs = std::filesystem;
+        for (const fs::path& candidate : {fs::path(buildFile).parent_path() / "input.json",
+                                          fs::path(DefaultBuildFile(argv[0])).parent_path() / "input.json"}) {
+            std::error_code exists;
+            if (!fs::exists(candidate, exists)) continue;
+            bindings = engine::InputBindings::Load(candidate.string(), error);
+            if (!bindings) {
+                std::cerr << "game: " << error << "\n";
+                return 1;
+            }
+            break;
+        }
+        auto loaded = engine::ScriptedInput::Load(opt.input, error, bindings ? &*bindings : nullptr);
         if (!loaded) {
             std::cerr << "game: " << error << "\n";
             return 1;
@@ -277,13 +346,6 @@ int main(int argc, char** argv) {
     if (desktop) {
         status = desktop->Run(&g_interrupted);
     } else {
-        // Headless runs are bounded by --frames/--seconds, or run until the game quits.
-        long long limit = -1;
-        if (opt.frames) limit = *opt.frames;
-        if (opt.seconds) {
-            long long bySeconds = static_cast<long long>(std::ceil(*opt.seconds / opt.dt - 1e-9));
-            limit = limit < 0 ? bySeconds : std::min(limit, bySeconds);
-        }
         // A run without a limit plays in real time instead of spinning; so does a plain run
         // that found no window.
         const bool paced = !opt.headless || limit < 0;
@@ -299,13 +361,12 @@ int main(int argc, char** argv) {
 
     if (!opt.dump.empty()) {
         std::ofstream out(opt.dump, std::ios::trunc);
-        out << engine::DumpState().dump(2) << "\n";
+        if (out) out << engine::DumpState().dump(2, ' ', false, nlohmann::json::error_handler_t::replace) << "\n";
+        out.close();
         if (!out) {
             std::cerr << "game: cannot write the dump file " << opt.dump << "\n";
             return 1;
         }
     }
-    engine::PlayerPrefs::Close();
-    engine::Trace::Close();
     return status;
 }

@@ -1,8 +1,13 @@
 #include "levels/save_system.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdint>
+#include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <system_error>
 
 #include "engine/core/debug.h"
@@ -41,14 +46,35 @@ std::uint32_t GetU32(std::string_view in, size_t at) {
     return v;
 }
 
-// Reads at most `limit` bytes, so that a stray huge file costs nothing.
-std::optional<std::string> ReadPrefix(const std::string& path, size_t limit) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
+// Reads at most `limit` bytes, so that a stray huge file costs nothing. Only a regular file is
+// opened for reading, and without blocking: a FIFO under the save file's name is refused.
+std::optional<std::string> ReadPrefix(const std::string& path, size_t limit, std::string& why) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0) {
+        why = std::strerror(errno);
+        return std::nullopt;
+    }
+    struct stat st;
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        why = S_ISDIR(st.st_mode) ? "it is a directory" : "it is not a regular file";
+        ::close(fd);
+        return std::nullopt;
+    }
     std::string bytes(limit, '\0');
-    in.read(bytes.data(), static_cast<std::streamsize>(limit));
-    if (in.bad()) return std::nullopt;
-    bytes.resize(static_cast<size_t>(in.gcount()));
+    size_t got = 0;
+    while (got < limit) {
+        const ssize_t n = ::read(fd, bytes.data() + got, limit - got);
+        if (n == 0) break;
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            why = std::strerror(errno);
+            ::close(fd);
+            return std::nullopt;
+        }
+        got += static_cast<size_t>(n);
+    }
+    ::close(fd);
+    bytes.resize(got);
     return bytes;
 }
 
@@ -110,9 +136,10 @@ std::optional<SaveData> SaveSystem::Load() {
         return std::nullopt;
     }
     // One byte more than a record, so that a longer file shows as the wrong size.
-    auto bytes = ReadPrefix(path, kFileSize + 1);
+    std::string why;
+    auto bytes = ReadPrefix(path, kFileSize + 1, why);
     if (!bytes) {
-        engine::Debug::LogError("Could not read the save file " + path);
+        engine::Debug::LogError("Could not read the save file " + path + ": " + why);
         return std::nullopt;
     }
     Decoded d = Decode(*bytes);

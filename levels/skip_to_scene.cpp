@@ -1,5 +1,7 @@
 #include "levels/skip_to_scene.h"
 
+#include <climits>
+
 #include "common/input_names.h"
 #include "engine/core/scene_manager.h"
 #include "engine/input/input.h"
@@ -10,7 +12,7 @@ void SkipToScene::Update() {
     using engine::Input;
     if (Input::GetButton(SkipButtonA) || Input::GetButton(SkipButtonB) || Input::GetButton(Jump) ||
         Input::GetButton(SecondaryFireButton))
-        count += 1;
+        count = count < INT_MAX ? count + 1 : count;  // a scene may start it anywhere
     if (count >= 200) engine::Application::LoadLevel(targetScene);
 }
 

@@ -44,11 +44,7 @@ void CopyBehaviourState(const Component& from, Component& to) {
 std::vector<std::unique_ptr<GameObject>> CloneTree(const GameObject& source,
                                                    std::unordered_map<const Object*, Object*>* copies) {
     std::vector<const GameObject*> tree;
-    std::function<void(const GameObject*)> collect = [&](const GameObject* g) {
-        tree.push_back(g);
-        for (Transform* c : g->transform().children()) collect(&c->gameObject());
-    };
-    collect(&source);
+    source.ForEachInTree([&](GameObject& g) { tree.push_back(&g); });
 
     std::unordered_map<const Object*, Object*> map;
     std::vector<std::unique_ptr<GameObject>> out;
@@ -64,7 +60,7 @@ std::vector<std::unique_ptr<GameObject>> CloneTree(const GameObject& source,
         t.setLocalScale(g->transform().localScale());
         if (g != &source) {
             auto* parentCopy = static_cast<GameObject*>(map.at(&g->transform().parent()->gameObject()));
-            t.SetParent(&parentCopy->transform(), false);
+            Transform::LinkLoaded(t, parentCopy->transform());
         }
         map[g] = copy.get();
         map[&g->transform()] = &copy->transform();

@@ -34,23 +34,32 @@ void GameObject::setLayer(int layer) {
     layer_ = layer;
 }
 
-void GameObject::UpdateActiveInHierarchy() {
-    Transform* p = transform_->parent();
-    activeInHierarchy_ = activeSelf_ && (!p || p->gameObject().activeInHierarchy_);
-    for (auto& c : components_) {
-        c->objectActive_ = activeInHierarchy_;
-        c->RefreshCallable();
+void GameObject::ForEachInTree(const std::function<void(GameObject&)>& visit) const {
+    // Depth first, parents before children, children in order; a stack instead of recursion.
+    std::vector<Transform*> stack{transform_};
+    while (!stack.empty()) {
+        Transform* t = stack.back();
+        stack.pop_back();
+        visit(t->gameObject());
+        const auto& children = t->children();
+        for (auto it = children.rbegin(); it != children.rend(); ++it) stack.push_back(*it);
     }
-    for (Transform* c : transform_->children()) c->gameObject().UpdateActiveInHierarchy();
+}
+
+void GameObject::UpdateActiveInHierarchy() {
+    ForEachInTree([](GameObject& g) {
+        Transform* p = g.transform_->parent();
+        g.activeInHierarchy_ = g.activeSelf_ && (!p || p->gameObject().activeInHierarchy_);
+        for (auto& c : g.components_) {
+            c->objectActive_ = g.activeInHierarchy_;
+            c->RefreshCallable();
+        }
+    });
 }
 
 void GameObject::ChangeHierarchy(const std::function<void()>& change) {
     std::vector<std::pair<GameObject*, bool>> before;
-    std::function<void(GameObject*)> collect = [&](GameObject* g) {
-        before.emplace_back(g, g->activeInHierarchy_);
-        for (Transform* c : g->transform_->children()) collect(&c->gameObject());
-    };
-    collect(this);
+    ForEachInTree([&](GameObject& g) { before.emplace_back(&g, g.activeInHierarchy_); });
     change();
     UpdateActiveInHierarchy();
     if (!inWorld_) return;
@@ -64,13 +73,7 @@ void GameObject::SetActive(bool value) {
 }
 
 void GameObject::SetActiveRecursively(bool value) {
-    ChangeHierarchy([&] {
-        std::function<void(GameObject*)> set = [&](GameObject* g) {
-            g->activeSelf_ = value;
-            for (Transform* c : g->transform_->children()) set(&c->gameObject());
-        };
-        set(this);
-    });
+    ChangeHierarchy([&] { ForEachInTree([&](GameObject& g) { g.activeSelf_ = value; }); });
 }
 
 Ref<Component> GameObject::GetComponent(std::string_view typeName) const {

@@ -73,6 +73,9 @@ public:
     std::uint64_t sceneOrder() const { return sceneOrder_; }
     // Prefab assets are kept out of the world and only cloned.
     const std::string& prefabName() const { return prefabName_; }
+    // This object and every descendant, parents first, children in order (no recursion: a
+    // hierarchy may be thousands deep).
+    void ForEachInTree(const std::function<void(GameObject&)>& visit) const;
 
 private:
     friend class Runtime;
@@ -116,10 +119,10 @@ template <class T> std::vector<Ref<T>> GameObject::GetComponents() const {
 
 template <class T> std::vector<Ref<T>> GameObject::GetComponentsInChildren(bool includeInactive) const {
     std::vector<Ref<T>> out;
-    if (!includeInactive && !activeInHierarchy_) return out;
-    for (auto& r : GetComponents<T>()) out.push_back(r);
-    for (Transform* child : transform_->children())
-        for (auto& r : child->gameObject().GetComponentsInChildren<T>(includeInactive)) out.push_back(r);
+    ForEachInTree([&](GameObject& g) {
+        if (!includeInactive && !g.activeInHierarchy_) return;
+        for (auto& r : g.GetComponents<T>()) out.push_back(r);
+    });
     return out;
 }
 

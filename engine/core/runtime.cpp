@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <unordered_set>
 
 #include "engine/core/debug.h"
 #include "engine/core/random.h"
@@ -196,10 +197,19 @@ void Runtime::Adopt(std::unique_ptr<GameObject> object) {
 
 void Runtime::AdoptScene(std::vector<std::unique_ptr<GameObject>> objects) {
     std::vector<GameObject*> added;
+    std::unordered_set<const GameObject*> arriving;
     for (auto& g : objects) {
         g->inWorld_ = true;
         g->sceneOrder_ = nextSceneOrder_++;
-        g->UpdateActiveInHierarchy();
+        arriving.insert(g.get());
+    }
+    // Each tree once from its top: updating every object's subtree would cost the square of a
+    // chain's length.
+    for (auto& g : objects) {
+        Transform* p = g->transform().parent();
+        if (!p || !arriving.count(&p->gameObject())) g->UpdateActiveInHierarchy();
+    }
+    for (auto& g : objects) {
         added.push_back(g.get());
         objects_.push_back(std::move(g));
     }
@@ -274,11 +284,7 @@ void Runtime::EnabledChanged(Behaviour& behaviour, bool wasEnabled) {
 void Runtime::MarkPersistent(GameObject* object) {
     // The whole hierarchy goes with its root.
     GameObject* root = &object->transform().root()->gameObject();
-    std::function<void(GameObject*)> mark = [&](GameObject* g) {
-        g->persistent_ = true;
-        for (Transform* c : g->transform().children()) mark(&c->gameObject());
-    };
-    mark(root);
+    root->ForEachInTree([](GameObject& g) { g.persistent_ = true; });
 }
 
 // --- destruction ---
@@ -298,13 +304,9 @@ void Runtime::ReleaseComponent(GameObject& owner, Component* component) {
     behavioursDirty_ = true;
 }
 
-void Runtime::DestroyObjectTree(GameObject* root) {
+void Runtime::DestroyObjectTree(GameObject* root, bool compact) {
     std::vector<GameObject*> tree;
-    std::function<void(GameObject*)> collect = [&](GameObject* g) {
-        tree.push_back(g);
-        for (Transform* c : g->transform().children()) collect(&c->gameObject());
-    };
-    collect(root);
+    root->ForEachInTree([&](GameObject& g) { tree.push_back(&g); });
     for (GameObject* g : tree) g->destroying_ = true;
     for (GameObject* g : tree) {
         if (!g->activeInHierarchy()) continue;
@@ -327,6 +329,10 @@ void Runtime::DestroyObjectTree(GameObject* root) {
         siblings.erase(std::remove(siblings.begin(), siblings.end(), &root->transform()), siblings.end());
         root->transform().parent_ = nullptr;
     }
+    if (compact) CompactObjects();
+}
+
+void Runtime::CompactObjects() {
     objects_.erase(std::remove_if(objects_.begin(), objects_.end(), [](auto& g) { return !g->alive(); }),
                    objects_.end());
 }
@@ -408,8 +414,10 @@ bool Runtime::LoadSceneNow(int buildIndex) {
     std::vector<GameObject*> roots;
     for (auto& g : objects_)
         if (g->alive() && !g->persistent_ && !g->transform().parent()) roots.push_back(g.get());
+    // One pass over the object list at the end, not one per tree.
     for (GameObject* g : roots)
-        if (g->alive()) DestroyObjectTree(g);
+        if (g->alive()) DestroyObjectTree(g, false);
+    CompactObjects();
     activeScene_ = Scene{buildIndex, sceneSource_->Name(buildIndex), ""};
     clock_.timeSinceLevelLoad = 0;
     Trace::Event("scene", {{"index", buildIndex}, {"name", activeScene_.name}});

@@ -121,7 +121,8 @@ private:
     struct CoroutineEntry;
     struct InvokeEntry;
     void DestroyNow(Object* obj);
-    void DestroyObjectTree(GameObject* object);
+    void DestroyObjectTree(GameObject* object, bool compact = true);
+    void CompactObjects();
     void ReleaseComponent(GameObject& owner, Component* component);
     void AwakeObject(GameObject& object);
     void RunFixedSteps();

@@ -8,8 +8,43 @@
 
 namespace engine {
 
+namespace {
+// The chain from the root down to `t`, walked without recursion: hierarchies may be deep.
+template <class F> void ForChainFromRoot(const Transform* t, F&& visit) {
+    thread_local std::vector<const Transform*> chain;
+    const size_t base = chain.size();
+    for (const Transform* p = t; p; p = p->parent()) chain.push_back(p);
+    for (size_t i = chain.size(); i > base; --i) visit(*chain[i - 1]);
+    chain.resize(base);
+}
+}  // namespace
+
+// World values compose parent first, as parent.TransformPoint(local) would, step by step.
+void Transform::WorldValues(Vector3* position, Quaternion* rotation, Vector3* scale) const {
+    Vector3 pos, lossy = Vector3::one();
+    Quaternion rot = Quaternion::identity();
+    bool first = true;
+    ForChainFromRoot(this, [&](const Transform& t) {
+        if (first) {
+            pos = t.localPosition_;
+            rot = t.localRotation_;
+            lossy = t.localScale_;
+            first = false;
+            return;
+        }
+        pos = pos + rot * Vector3::Scale(lossy, t.localPosition_);
+        rot = rot * t.localRotation_;
+        lossy = Vector3::Scale(lossy, t.localScale_);
+    });
+    if (position) *position = pos;
+    if (rotation) *rotation = rot;
+    if (scale) *scale = lossy;
+}
+
 Vector3 Transform::position() const {
-    return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_;
+    Vector3 p;
+    WorldValues(&p, nullptr, nullptr);
+    return p;
 }
 
 void Transform::setPosition(const Vector3& p) {
@@ -17,7 +52,9 @@ void Transform::setPosition(const Vector3& p) {
 }
 
 Quaternion Transform::rotation() const {
-    return parent_ ? parent_->rotation() * localRotation_ : localRotation_;
+    Quaternion q;
+    WorldValues(nullptr, &q, nullptr);
+    return q;
 }
 
 void Transform::setRotation(const Quaternion& given) {
@@ -27,18 +64,30 @@ void Transform::setRotation(const Quaternion& given) {
 }
 
 Vector3 Transform::lossyScale() const {
-    return parent_ ? Vector3::Scale(parent_->lossyScale(), localScale_) : localScale_;
+    Vector3 s;
+    WorldValues(nullptr, nullptr, &s);
+    return s;
 }
 
 Vector3 Transform::TransformPoint(const Vector3& p) const {
-    return position() + rotation() * Vector3::Scale(lossyScale(), p);
+    Vector3 pos, scale;
+    Quaternion rot;
+    WorldValues(&pos, &rot, &scale);
+    return pos + rot * Vector3::Scale(scale, p);
 }
 
 Vector3 Transform::InverseTransformPoint(const Vector3& p) const {
-    Vector3 local = Quaternion::Inverse(rotation()) * (p - position());
-    Vector3 s = lossyScale();
+    Vector3 pos, s;
+    Quaternion rot;
+    WorldValues(&pos, &rot, &s);
+    Vector3 local = Quaternion::Inverse(rot) * (p - pos);
     auto div = [](float a, float b) { return b == 0.0f ? 0.0f : a / b; };
     return Vector3(div(local.x, s.x), div(local.y, s.y), div(local.z, s.z));
+}
+
+void Transform::LinkLoaded(Transform& child, Transform& parent) {
+    child.parent_ = &parent;
+    parent.children_.push_back(&child);
 }
 
 void Transform::SetParent(Transform* parent, bool worldPositionStays) {

@@ -38,6 +38,9 @@ public:
     const std::vector<Transform*>& children() const { return children_; }
     Transform* Find(std::string_view childName) const;
     bool IsChildOf(const Transform* other) const;
+    // Loaders only: makes `child` the last child of `parent` while neither is in the world yet
+    // (no callbacks; local values stay as they are).
+    static void LinkLoaded(Transform& child, Transform& parent);
 
     Vector3 forward() const { return rotation() * Vector3::forward(); }
     Vector3 right() const { return rotation() * Vector3::right(); }
@@ -52,6 +55,9 @@ public:
     void Rotate(const Vector3& eulers, Space relativeTo = Space::Self);
     void LookAt(const Vector3& worldPosition, const Vector3& worldUp = Vector3::up());
     void LookAt(const Transform& target) { LookAt(target.position()); }
+
+    // World position, rotation and lossy scale in one walk up the parents (any may be null).
+    void WorldValues(Vector3* position, Quaternion* rotation, Vector3* scale) const;
 
 private:
     friend class GameObject;

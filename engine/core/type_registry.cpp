@@ -1,13 +1,23 @@
 #include "engine/core/type_registry.h"
 
+#include <cfloat>
+#include <cmath>
+
 namespace engine {
+
+float ReadFloatNumber(const Json& j) {
+    if (!j.is_number()) throw FieldError("expected a number");
+    const double d = j.get<double>();
+    if (!(std::fabs(d) <= FLT_MAX)) throw FieldError(j.dump() + " is beyond the range of a float");
+    return static_cast<float>(d);
+}
 
 void ReadNumbers(const Json& j, float* out, size_t minCount, size_t maxCount, const char* what) {
     if (!j.is_array() || j.size() < minCount || j.size() > maxCount)
         throw FieldError(std::string("expected ") + what);
     for (size_t i = 0; i < j.size(); ++i) {
         if (!j[i].is_number()) throw FieldError(std::string("expected ") + what);
-        out[i] = j[i].get<float>();
+        out[i] = ReadFloatNumber(j[i]);
     }
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 #include <array>
+#include <cstdint>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
@@ -9,6 +11,7 @@
 #include <type_traits>
 #include <typeinfo>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "engine/core/component.h"
@@ -63,25 +66,37 @@ template <> struct FieldCodec<bool> {
         v = j.get<bool>();
     }
 };
+// An integer of the file that fits T, or a FieldError: files never wrap around.
+template <class T> T ReadInteger(const Json& j, const char* expected) {
+    if (!j.is_number_integer()) throw FieldError(std::string("expected ") + expected);
+    bool fits = j.is_number_unsigned() ? std::in_range<T>(j.get<std::uint64_t>()) : std::in_range<T>(j.get<std::int64_t>());
+    if (!fits)
+        throw FieldError(j.dump() + " is out of range (" + std::to_string(+std::numeric_limits<T>::min()) + " to " +
+                         std::to_string(+std::numeric_limits<T>::max()) + ")");
+    return j.is_number_unsigned() ? static_cast<T>(j.get<std::uint64_t>()) : static_cast<T>(j.get<std::int64_t>());
+}
+// A number of the file as a float; one beyond the float range is refused, not made infinite.
+float ReadFloatNumber(const Json& j);
+
 template <class T> struct FieldCodec<T, std::enable_if_t<std::is_integral_v<T> && !std::is_same_v<T, bool>>> {
     static Json Write(T v, FieldWriter&) { return v; }
-    static void Read(const Json& j, T& v, FieldReader&) {
-        if (!j.is_number_integer()) throw FieldError("expected an integer");
-        v = j.get<T>();
-    }
+    static void Read(const Json& j, T& v, FieldReader&) { v = ReadInteger<T>(j, "an integer"); }
 };
 template <class T> struct FieldCodec<T, std::enable_if_t<std::is_floating_point_v<T>>> {
     static Json Write(T v, FieldWriter&) { return v; }
     static void Read(const Json& j, T& v, FieldReader&) {
-        if (!j.is_number()) throw FieldError("expected a number");
-        v = j.get<T>();
+        if constexpr (std::is_same_v<T, float>) {
+            v = ReadFloatNumber(j);
+        } else {
+            if (!j.is_number()) throw FieldError("expected a number");
+            v = j.get<T>();
+        }
     }
 };
 template <class T> struct FieldCodec<T, std::enable_if_t<std::is_enum_v<T>>> {
     static Json Write(T v, FieldWriter&) { return static_cast<long long>(v); }
     static void Read(const Json& j, T& v, FieldReader&) {
-        if (!j.is_number_integer()) throw FieldError("expected an integer (enumeration value)");
-        v = static_cast<T>(j.get<long long>());
+        v = static_cast<T>(ReadInteger<std::underlying_type_t<T>>(j, "an integer (enumeration value)"));
     }
 };
 template <> struct FieldCodec<std::string> {
@@ -307,6 +322,23 @@ public:
             [setter](Component& c, const Json& j, FieldReader& r) {
                 V v{};
                 FieldCodec<V>::Read(j, v, r);
+                (static_cast<T&>(c).*setter)(v);
+            }});
+        return *this;
+    }
+    // The same, refusing at load what `check` throws a FieldError for.
+    template <class M, class C, class R, class Check>
+    TypeBuilder& Property(std::string name, R (C::*getter)() const, void (C::*setter)(M), Check check) {
+        using V = std::remove_cv_t<std::remove_reference_t<M>>;
+        info_.fields.push_back(FieldInfo{
+            std::move(name),
+            [getter](const Component& c, FieldWriter& w) {
+                return FieldCodec<V>::Write(static_cast<V>((static_cast<const T&>(c).*getter)()), w);
+            },
+            [setter, check](Component& c, const Json& j, FieldReader& r) {
+                V v{};
+                FieldCodec<V>::Read(j, v, r);
+                check(v);
                 (static_cast<T&>(c).*setter)(v);
             }});
         return *this;

@@ -1,8 +1,7 @@
 #include "engine/data/asset_database.h"
 
-#include <fstream>
-#include <sstream>
-
+#include "engine/core/json_parser.h"
+#include "engine/core/text_file.h"
 #include "engine/data/scene_loader.h"
 
 namespace engine {
@@ -40,10 +39,20 @@ public:
         } catch (const FieldError& e) {
             if (std::string(e.what()).rfind("asset '", 0) == 0) throw;
             throw FieldError("asset '" + name + "': " + e.what());
+        } catch (const Json::exception& e) {
+            throw FieldError("asset '" + name + "': " + e.what());
         }
     }
 
+    void ReserveMemory(std::size_t bytes) override {
+        if (bytes > AssetDatabase::kMemoryBudget - reserved_)
+            throw FieldError("the assets of this list would take more than " +
+                             std::to_string(AssetDatabase::kMemoryBudget >> 20) + " MiB");
+        reserved_ += bytes;
+    }
+
 private:
+    std::size_t reserved_ = 0;
     AssetDatabase& db_;
     const Json& defs_;
     std::map<std::string, std::unique_ptr<Asset>>& built_;
@@ -60,19 +69,25 @@ void AssetDatabase::RegisterKind(const std::string& kind, Factory factory) { Kin
 bool AssetDatabase::HasKind(const std::string& kind) { return Kinds().count(kind) > 0; }
 
 bool AssetDatabase::LoadFile(const std::string& path, std::string& error) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        error = path + ": cannot open the asset file";
+    std::string why;
+    auto text = TextFile::Read(path, why);
+    if (!text) {
+        error = path + ": cannot open the asset file (" + why + ")";
         return false;
     }
-    std::stringstream ss;
-    ss << in.rdbuf();
-    Json root = Json::parse(ss.str(), nullptr, false);
-    if (root.is_discarded()) {
-        error = path + ": not valid JSON";
+    return LoadText(*text, path, error);
+}
+
+bool AssetDatabase::LoadText(std::string_view text, const std::string& fileName, std::string& error) {
+    JsonParseError problem;
+    std::optional<Json> root = JsonParser::Parse(text, problem);
+    if (!root) {
+        std::string where = JsonParser::PathText(problem.path);
+        error = problem.syntax ? fileName + ": not valid JSON (" + problem.what + ")"
+                               : fileName + ": " + (where.empty() ? "" : where + ": ") + problem.what;
         return false;
     }
-    return LoadJson(root, path, error);
+    return LoadJson(*root, fileName, error);
 }
 
 bool AssetDatabase::LoadJson(const Json& root, const std::string& fileName, std::string& error) {
@@ -120,6 +135,12 @@ GameObject* AssetDatabase::Prefab(const std::string& name, std::string& error) {
     }
     if (!loadingPrefabs_.insert(name).second) {
         error = "prefab '" + name + "' contains itself";
+        return nullptr;
+    }
+    // Each nested prefab loads inside the one that names it: the nesting is bounded.
+    if (loadingPrefabs_.size() > kMostNestedPrefabs) {
+        loadingPrefabs_.erase(name);
+        error = "prefab '" + name + "' is nested deeper than " + std::to_string(kMostNestedPrefabs) + " prefabs";
         return nullptr;
     }
     std::vector<std::unique_ptr<GameObject>> objects;

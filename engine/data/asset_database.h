@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <functional>
 #include <map>
 #include <memory>
@@ -18,6 +19,9 @@ class AssetResolver {
 public:
     virtual ~AssetResolver() = default;
     virtual Asset* Resolve(const std::string& name) = 0;
+    // Counts memory an asset is about to take against the asset list's budget; throws
+    // FieldError before the budget would be passed.
+    virtual void ReserveMemory(std::size_t bytes) {}
 };
 
 // Assets by name (scenes/assets.json) and prefabs (scenes/prefabs/NAME.json).
@@ -26,12 +30,17 @@ public:
     // Builds one asset from its definition; throws FieldError for a bad definition.
     using Factory = std::function<std::unique_ptr<Asset>(const std::string& name, const Json& def, AssetResolver&)>;
 
+    // What the assets of one asset list may take in all (pixels, mostly).
+    static constexpr std::size_t kMemoryBudget = std::size_t{512} << 20;
+    static constexpr std::size_t kMostNestedPrefabs = 16;
+
     static AssetDatabase& Instance();
     static void RegisterKind(const std::string& kind, Factory factory);
     static bool HasKind(const std::string& kind);
 
     // Reads every definition and builds every asset; false with a message naming the asset.
     bool LoadFile(const std::string& path, std::string& error);
+    bool LoadText(std::string_view text, const std::string& fileName, std::string& error);
     bool LoadJson(const Json& root, const std::string& fileName, std::string& error);
     void SetPrefabDirectory(std::string dir) {
         if (dir != prefabDir_) prefabObjects_.clear();

@@ -6,19 +6,13 @@
 #include <set>
 #include <sstream>
 
+#include "engine/core/json_parser.h"
 #include "engine/core/tag_manager.h"
+#include "engine/core/text_file.h"
 #include "engine/data/asset_database.h"
 
 namespace engine {
 namespace {
-
-std::optional<std::string> ReadText(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-}
 
 // A scene-file problem; `where` is filled in as the error travels up.
 struct LoadError {
@@ -31,6 +25,31 @@ std::string Describe(const std::string& file, const LoadError& e) {
     if (!e.component.empty()) out += ", component '" + e.component + "'";
     if (!e.field.empty()) out += ", field '" + e.field + "'";
     return out + ": " + e.what;
+}
+
+// Names the object, component and field a JSON problem sits in, from its path in the file.
+LoadError ErrorAt(const std::vector<JsonPathStep>& path, const std::string& what) {
+    LoadError e{"", "", "", what};
+    size_t k = 0;
+    if (k < path.size() && !path[k].inArray) {
+        if (path[k].key != "objects") {
+            e.field = path[k].key;
+            return e;
+        }
+        ++k;
+    }
+    if (k >= path.size() || !path[k].inArray) return e;
+    e.objectId = "#" + std::to_string(path[k].index);
+    if (++k >= path.size()) return e;
+    if (!path[k].id.empty()) e.objectId = path[k].id;
+    const std::string& key = path[k].key;
+    if (key != "components" || k + 2 >= path.size()) {
+        e.field = key;
+        return e;
+    }
+    e.component = !path[k + 2].type.empty() ? path[k + 2].type : "#" + std::to_string(path[k + 1].index);
+    e.field = path[k + 2].key;
+    return e;
 }
 
 class FileReader : public FieldReader {
@@ -244,13 +263,53 @@ Vector3 ReadVector(const Json& j, const char* key) {
     return v;
 }
 
+
+// Sets every "parent" in one pass over the file, refusing cycles, without walking up a chain
+// per object: a chain of thousands loads in linear time.
+void LinkParents(const Json& list, std::vector<std::unique_ptr<GameObject>>& built,
+                 const std::map<std::string, GameObject*>& ids) {
+    std::map<const GameObject*, size_t> index;
+    for (size_t i = 0; i < built.size(); ++i) index[built[i].get()] = i;
+    std::vector<long> parentOf(built.size(), -1);
+    for (size_t i = 0; i < built.size(); ++i) {
+        const Json& o = list[i];
+        if (!o.contains("parent")) continue;
+        const Json& p = o["parent"];
+        auto it = p.is_string() ? ids.find(p.get<std::string>()) : ids.end();
+        if (it == ids.end()) throw LoadError{built[i]->fileId(), "", "parent", "expected the id of an object in this file"};
+        parentOf[i] = static_cast<long>(index[it->second]);
+    }
+    // 0: not seen, 1: on the walk being followed, 2: known to reach a root.
+    std::vector<char> state(built.size(), 0);
+    std::vector<size_t> walk;
+    for (size_t start = 0; start < built.size(); ++start) {
+        walk.clear();
+        long i = static_cast<long>(start);
+        while (i >= 0 && state[i] == 0) {
+            state[i] = 1;
+            walk.push_back(static_cast<size_t>(i));
+            i = parentOf[i];
+        }
+        if (i >= 0 && state[i] == 1) {
+            // Named after the object whose parent closes the cycle in file order.
+            size_t last = static_cast<size_t>(i);
+            for (long j = parentOf[i]; j != i; j = parentOf[j]) last = std::max(last, static_cast<size_t>(j));
+            throw LoadError{built[last]->fileId(), "", "parent", "the parents make a cycle"};
+        }
+        for (size_t w : walk) state[w] = 2;
+    }
+    for (size_t i = 0; i < built.size(); ++i)
+        if (parentOf[i] >= 0) Transform::LinkLoaded(built[i]->transform(), built[parentOf[i]]->transform());
+}
+
 }  // namespace
 
 bool SceneLoader::LoadFile(const std::string& path, std::vector<std::unique_ptr<GameObject>>& out,
                            std::string& error) {
-    auto text = ReadText(path);
+    std::string why;
+    auto text = TextFile::Read(path, why);
     if (!text) {
-        error = path + ": cannot open the scene file";
+        error = path + ": cannot open the scene file (" + why + ")";
         return false;
     }
     return LoadText(*text, path, out, error);
@@ -258,14 +317,14 @@ bool SceneLoader::LoadFile(const std::string& path, std::vector<std::unique_ptr<
 
 bool SceneLoader::LoadText(const std::string& text, const std::string& fileName,
                            std::vector<std::unique_ptr<GameObject>>& out, std::string& error) {
-    Json root;
-    try {
-        root = Json::parse(text);
-    } catch (const Json::parse_error& e) {
-        error = fileName + ": not valid JSON (" + e.what() + ")";
+    JsonParseError problem;
+    std::optional<Json> root = JsonParser::Parse(text, problem);
+    if (!root) {
+        error = problem.syntax ? fileName + ": not valid JSON (" + problem.what + ")"
+                               : Describe(fileName, ErrorAt(problem.path, problem.what));
         return false;
     }
-    return LoadJson(root, fileName, out, error);
+    return LoadJson(*root, fileName, out, error);
 }
 
 bool SceneLoader::LoadJson(const Json& root, const std::string& fileName,
@@ -366,17 +425,9 @@ bool SceneLoader::LoadJson(const Json& root, const std::string& fileName,
             ids[currentId] = g.get();
             built.push_back(std::move(g));
         }
-        for (size_t i = 0; i < list->size(); ++i) {
-            const Json& o = (*list)[i];
-            if (!o.contains("parent")) continue;
-            std::string id = o["id"].get<std::string>();
-            if (!o["parent"].is_string() || !ids.count(o["parent"].get<std::string>()))
-                throw LoadError{id, "", "parent", "expected the id of an object in this file"};
-            GameObject* parent = ids[o["parent"].get<std::string>()];
-            if (parent->transform().IsChildOf(&built[i]->transform()))
-                throw LoadError{id, "", "parent", "the parents make a cycle"};
-            built[i]->transform().SetParent(&parent->transform(), false);
-        }
+        LinkParents(*list, built, ids);
+        for (auto& g : built)
+            if (!g->transform().parent()) g->UpdateActiveInHierarchy();
         FileReader reader(ids);
         for (size_t i = 0; i < list->size(); ++i) {
             std::string id = built[i]->fileId();
@@ -397,7 +448,9 @@ bool SceneLoader::LoadJson(const Json& root, const std::string& fileName,
                         field->read(*component, value, reader);
                     } catch (const FieldError& e) {
                         throw LoadError{id, info->name, key, e.what()};
-                    } catch (const Json::exception& e) {
+                    } catch (const LoadError&) {
+                        throw;
+                    } catch (const std::exception& e) {
                         throw LoadError{id, info->name, key, e.what()};
                     }
                 }
@@ -448,18 +501,19 @@ Json SceneFileWriter::WriteRef(const Object* target) {
     return nullptr;
 }
 
-bool BuildList::Load(const std::string& buildFile, std::string& error) {
-    auto text = ReadText(buildFile);
-    if (!text) {
-        error = buildFile + ": cannot open the build list";
+bool BuildList::Parse(std::string_view text, const std::string& buildFile, std::string& error) {
+    JsonParseError problem;
+    std::optional<Json> parsed = JsonParser::Parse(text, problem);
+    if (!parsed) {
+        error = buildFile + ": not valid JSON (" + problem.what + ")";
         return false;
     }
-    Json root = Json::parse(*text, nullptr, false);
-    if (root.is_discarded() || !root.is_object() || !root.contains("scenes") || !root["scenes"].is_array()) {
+    const Json& root = *parsed;
+    if (!root.is_object() || !root.contains("scenes") || !root["scenes"].is_array()) {
         error = buildFile + ": expected {\"scenes\": [file, ...]}";
         return false;
     }
-    std::filesystem::path dir = std::filesystem::path(buildFile).parent_path();
+    const std::filesystem::path dir = std::filesystem::path(buildFile).parent_path();
     paths_.clear();
     for (size_t i = 0; i < root["scenes"].size(); ++i) {
         const Json& s = root["scenes"][i];
@@ -469,6 +523,18 @@ bool BuildList::Load(const std::string& buildFile, std::string& error) {
         }
         paths_.push_back((dir / s.get<std::string>()).string());
     }
+    return true;
+}
+
+bool BuildList::Load(const std::string& buildFile, std::string& error) {
+    std::string why;
+    auto text = TextFile::Read(buildFile, why);
+    if (!text) {
+        error = buildFile + ": cannot open the build list (" + why + ")";
+        return false;
+    }
+    if (!Parse(*text, buildFile, error)) return false;
+    std::filesystem::path dir = std::filesystem::path(buildFile).parent_path();
     auto& db = AssetDatabase::Instance();
     db.SetPrefabDirectory((dir / "prefabs").string());
     std::filesystem::path assets = dir / "assets.json";

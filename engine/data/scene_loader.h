@@ -34,6 +34,8 @@ class BuildList : public SceneSource {
 public:
     // Reads build.json and, beside it, assets.json and prefabs/. False with a message.
     bool Load(const std::string& buildFile, std::string& error);
+    // Only the list itself: the scene paths, found beside `buildFile`.
+    bool Parse(std::string_view text, const std::string& buildFile, std::string& error);
     int Count() const override { return static_cast<int>(paths_.size()); }
     std::string Name(int buildIndex) const override;
     bool Build(int buildIndex, std::vector<std::unique_ptr<GameObject>>& out, std::string& error) override;

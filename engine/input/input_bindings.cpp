@@ -1,8 +1,9 @@
 #include "engine/input/input_bindings.h"
 
-#include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
+
+#include "engine/core/json_parser.h"
+#include "engine/core/text_file.h"
 
 namespace engine {
 namespace {
@@ -70,25 +71,26 @@ InputBindings::Binding ParseAction(const json& value, const std::string& item) {
 }  // namespace
 
 std::optional<InputBindings> InputBindings::Load(const std::string& path, std::string& error) {
-    std::ifstream file(path, std::ios::binary);
-    if (!file) {
-        error = path + ": cannot open the input bindings";
+    std::string why;
+    auto text = TextFile::Read(path, why);
+    if (!text) {
+        error = path + ": cannot open the input bindings (" + why + ")";
         return std::nullopt;
     }
-    std::ostringstream text;
-    text << file.rdbuf();
-    return Parse(text.str(), path, error);
+    return Parse(*text, path, error);
 }
 
 std::optional<InputBindings> InputBindings::Parse(std::string_view text, std::string_view name,
                                                   std::string& error) {
-    json doc;
-    try {
-        doc = json::parse(text);
-    } catch (const json::exception& e) {
-        error = std::string(name) + ": not valid JSON: " + e.what();
+    JsonParseError problem;
+    std::optional<json> parsed = JsonParser::Parse(text, problem);
+    if (!parsed) {
+        const std::string where = JsonParser::PathText(problem.path);
+        error = std::string(name) + ": " +
+                (problem.syntax ? "not valid JSON: " + problem.what : (where.empty() ? "" : where + ": ") + problem.what);
         return std::nullopt;
     }
+    const json& doc = *parsed;
 
     InputBindings bindings;
     try {

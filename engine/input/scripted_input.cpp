@@ -4,9 +4,9 @@
 #include <cctype>
 #include <charconv>
 #include <cmath>
-#include <fstream>
-#include <sstream>
 #include <vector>
+
+#include "engine/core/text_file.h"
 
 namespace engine {
 namespace {
@@ -113,8 +113,22 @@ std::optional<std::pair<double, double>> ParseClockLine(const std::vector<std::s
     return std::make_pair(*time, *step);
 }
 
+// Whether the bindings define this name; if not, the reason, with the names they do define.
+bool Known(const InputBindings::Bindings& a, const InputBindings::Bindings* b, std::string_view name,
+           const char* kind, std::string& why) {
+    if (a.count(name) || (b && b->count(name))) return true;
+    std::string all;
+    for (const auto* set : {&a, b})
+        if (set)
+            for (const auto& [n, binding] : *set)
+                if (set == &a || !a.count(n)) all += (all.empty() ? "" : ", ") + n;
+    why = std::string("unknown ") + kind + " '" + std::string(name) + "' (" + (all.empty() ? "none is bound" : all) + ")";
+    return false;
+}
+
 // The event of one line, or the reason it is refused.
-std::optional<InputEvent> ParseLine(const std::vector<std::string_view>& f, std::string& why) {
+std::optional<InputEvent> ParseLine(const std::vector<std::string_view>& f, const InputBindings* names,
+                                    std::string& why) {
     if (f.size() >= 2 && f[1] == "mouse") return ParseMouseLine(f, why);
     if (f.size() != 4) {
         why = "expected 4 fields (TIME SOURCE NAME VALUE), found " + std::to_string(f.size());
@@ -153,10 +167,19 @@ std::optional<InputEvent> ParseLine(const std::vector<std::string_view>& f, std:
     std::optional<float> value;
     if (valueText == "down") value = 1.0f;
     else if (valueText == "up") value = 0.0f;
-    else if (auto number = ParseNumber(valueText)) value = static_cast<float>(*number);
+    else if (auto number = ParseNumber(valueText)) value = static_cast<float>(std::clamp(*number, -1.0, 1.0));
     if (!value) {
         why = "bad value '" + std::string(valueText) + "' (down, up or a number)";
         return std::nullopt;
+    }
+    if (names) {
+        // The input kit's actions are the same for both players; each player's map binds some.
+        const bool known = *source == Source::Player0 || *source == Source::Player1
+                               ? Known(names->actions(0), &names->actions(1), name, "action", why)
+                           : *source == Source::Button ? Known(names->buttons(), nullptr, name, "button", why)
+                           : *source == Source::Axis   ? Known(names->axes(), nullptr, name, "axis", why)
+                                                       : true;
+        if (!known) return std::nullopt;
     }
 
     switch (*source) {
@@ -179,19 +202,19 @@ std::optional<InputEvent> ParseLine(const std::vector<std::string_view>& f, std:
 
 }  // namespace
 
-std::optional<ScriptedInput> ScriptedInput::Load(const std::string& path, std::string& error) {
-    std::ifstream file(path, std::ios::binary);
-    if (!file) {
-        error = path + ": cannot open the input script";
+std::optional<ScriptedInput> ScriptedInput::Load(const std::string& path, std::string& error,
+                                                 const InputBindings* names) {
+    std::string why;
+    auto text = TextFile::Read(path, why);
+    if (!text) {
+        error = path + ": cannot open the input script (" + why + ")";
         return std::nullopt;
     }
-    std::ostringstream text;
-    text << file.rdbuf();
-    return Parse(text.str(), path, error);
+    return Parse(*text, path, error, names);
 }
 
 std::optional<ScriptedInput> ScriptedInput::Parse(std::string_view text, std::string_view name,
-                                                  std::string& error) {
+                                                  std::string& error, const InputBindings* names) {
     ScriptedInput script;
     int lineNumber = 0;
     std::size_t pos = 0;
@@ -214,7 +237,7 @@ std::optional<ScriptedInput> ScriptedInput::Parse(std::string_view text, std::st
             script.steps_.push_back(*step);
             continue;
         }
-        std::optional<InputEvent> event = ParseLine(fields, why);
+        std::optional<InputEvent> event = ParseLine(fields, names, why);
         if (!event) {
             error = std::string(name) + ":" + std::to_string(lineNumber) + ": " + why;
             return std::nullopt;

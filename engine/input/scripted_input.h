@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/input/input_bindings.h"
 #include "engine/input/input_source.h"
 
 namespace engine {
@@ -25,12 +26,15 @@ namespace engine {
 // A recording from the window also carries each frame's real step, so that a headless replay
 // runs the same frames:
 //   TIME clock step S           # the frame that starts at real time TIME lasts S seconds
+// Numbers are clamped to [-1, 1], as the input kit clamps its axes. Given bindings, a line
+// naming an action, button or axis they do not define is refused.
 class ScriptedInput : public InputSource {
 public:
-    static std::optional<ScriptedInput> Load(const std::string& path, std::string& error);
+    static std::optional<ScriptedInput> Load(const std::string& path, std::string& error,
+                                             const InputBindings* names = nullptr);
     // `name` is the file name that error messages carry: "name:LINE: what is wrong".
     static std::optional<ScriptedInput> Parse(std::string_view text, std::string_view name,
-                                              std::string& error);
+                                              std::string& error, const InputBindings* names = nullptr);
 
     void Poll(double realTime, InputEvents& out) override;
 

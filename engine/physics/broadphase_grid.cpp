@@ -5,13 +5,21 @@
 
 namespace engine {
 
+namespace {
+// Clamped so that far-off or huge boxes cannot overflow the cell indexes; NaN is cell 0.
+int32_t Cell(float coordinate) {
+    const float c = std::floor(coordinate);
+    if (std::isnan(c)) return 0;
+    return static_cast<int32_t>(std::clamp(c, -1e9f, 1e9f));
+}
+}  // namespace
+
 BroadphaseGrid::CellRange BroadphaseGrid::Range(const Bounds& box) const {
     CellRange r;
     const Vector3 lo = box.min(), hi = box.max();
     for (int i = 0; i < 3; ++i) {
-        // Clamped so that far-off or huge boxes cannot overflow the cell indexes.
-        r.lo[i] = static_cast<int32_t>(std::clamp(std::floor(lo[i] * inverseCell_), -1e9f, 1e9f));
-        r.hi[i] = static_cast<int32_t>(std::clamp(std::floor(hi[i] * inverseCell_), -1e9f, 1e9f));
+        r.lo[i] = Cell(lo[i] * inverseCell_);
+        r.hi[i] = Cell(hi[i] * inverseCell_);
         if (r.hi[i] < r.lo[i]) r.hi[i] = r.lo[i];  // NaN sizes
     }
     return r;

@@ -18,6 +18,22 @@ using Solid = PhysicsWorld::Solid;
 constexpr float kTolerance = 1e-3f;
 constexpr float kContactSlop = 1e-5f;
 
+// How many steps of `stepLength` cover `length`, from 1 to `most`; never an out-of-range cast,
+// whatever the length (huge, infinite or NaN).
+int StepCount(float length, float stepLength, int most) {
+    const float n = std::ceil(length / stepLength);
+    if (!(n >= 1.0f)) return 1;
+    return n >= static_cast<float>(most) ? most : static_cast<int>(n);
+}
+
+// Farther than any level reaches in one move: such a motion comes from broken numbers.
+constexpr float kMostMotion = 1e5f;
+
+bool Sane(const Vector3& v, float most) {
+    return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z) && std::fabs(v.x) <= most &&
+           std::fabs(v.y) <= most && std::fabs(v.z) <= most;
+}
+
 struct Mover {
     const Shape& base;  // the capsule where the move began
     const std::vector<Solid>& solids;
@@ -63,7 +79,7 @@ struct Mover {
     // Moves from `offset` by `motion` in steps of at most `stepLength`, sliding along what it
     // meets; a step that would end wedged inside something is not taken.
     Vector3 Sweep(Vector3 offset, const Vector3& motion, float stepLength, CollisionFlags& flags) const {
-        const int steps = Mathf::Clamp(static_cast<int>(std::ceil(motion.magnitude() / stepLength)), 1, 512);
+        const int steps = StepCount(motion.magnitude(), stepLength, 512);
         Vector3 step = motion / static_cast<float>(steps);
         for (int i = 0; i < steps; ++i) {
             const Vector3 before = offset;
@@ -93,7 +109,7 @@ struct Mover {
     // Lowers the capsule straight down by up to `distance` without sliding, to where it first
     // touches something (found by halving the last step); false if nothing is there.
     bool Drop(Vector3& offset, float distance, float stepLength, Vector3& normal) const {
-        const int steps = Mathf::Clamp(static_cast<int>(std::ceil(distance / stepLength)), 1, 512);
+        const int steps = StepCount(distance, stepLength, 512);
         const Vector3 step(0.0f, -distance / static_cast<float>(steps), 0.0f);
         for (int i = 0; i < steps; ++i) {
             Vector3 touching = offset + step;
@@ -156,6 +172,19 @@ CollisionFlags CharacterController::Move(const Vector3& motion) {
     }
     Transform& t = transform();
     const Vector3 start = t.position();
+    if (!Sane(motion, kMostMotion) || !Sane(start, Mathf::Infinity)) {
+        // Said once until the controller moves soundly again, not every frame.
+        if (!refusing_)
+            Debug::LogError("CharacterController.Move on '" + gameObject().name() + "': refused motion (" +
+                            std::to_string(motion.x) + ", " + std::to_string(motion.y) + ", " +
+                            std::to_string(motion.z) + ") from (" + std::to_string(start.x) + ", " +
+                            std::to_string(start.y) + ", " + std::to_string(start.z) + ")");
+        refusing_ = true;
+        velocity_ = Vector3::zero();
+        collisionFlags_ = CollisionFlags::None;
+        return CollisionFlags::None;
+    }
+    refusing_ = false;
     const Shape base = WorldShape();
     const float probe = Mathf::Max(skinWidth_, 0.02f);
 
@@ -213,6 +242,7 @@ CollisionFlags CharacterController::Move(const Vector3& motion) {
     }
     if (motion.y > 0.0f) flags &= ~CollisionFlags::Below;
 
+    if (!Sane(offset, Mathf::Infinity)) offset = Vector3::zero();  // a degenerate shape (radius 1e30) stays put
     t.setPosition(start + offset);
     const float dt = Time::deltaTime();
     velocity_ = dt > 0.0f ? offset / dt : Vector3::zero();

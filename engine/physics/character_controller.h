@@ -67,6 +67,7 @@ private:
     float skinWidth_ = 0.08f;
     CollisionFlags collisionFlags_ = CollisionFlags::None;
     Vector3 velocity_;
+    bool refusing_ = false;  // the last move was refused and said so
 };
 
 }  // namespace engine

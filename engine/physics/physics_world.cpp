@@ -214,7 +214,9 @@ void PhysicsWorld::MoveBody(Rigidbody& body, const std::vector<Collider*>& own, 
     for (const Solid& s : solids_)
         if (s.bounds.Intersects(area)) near.push_back(&s);
 
-    const int steps = std::clamp(static_cast<int>(std::ceil(move.magnitude() / Mathf::Max(smallest * 0.5f, 0.01f))), 1, 64);
+    // Counted in float first: a huge or NaN move must not overflow the cast.
+    const float wanted = std::ceil(move.magnitude() / Mathf::Max(smallest * 0.5f, 0.01f));
+    const int steps = !(wanted >= 1.0f) ? 1 : wanted >= 64.0f ? 64 : static_cast<int>(wanted);
     Vector3 step = move / static_cast<float>(steps);
     Vector3& v = body.velocity_;
     for (int s = 0; s < steps; ++s) {

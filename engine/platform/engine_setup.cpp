@@ -1,5 +1,8 @@
 #include "engine/platform/engine_setup.h"
 
+#include <unordered_map>
+#include <vector>
+
 #include "engine/animation/animation_system.h"
 #include "engine/animation/register_animation.h"
 #include "engine/audio/audio_system.h"
@@ -73,6 +76,45 @@ Json DumpRender() {
     return Json{{"frame", frame.frame}, {"mainCamera", frame.camera}, {"cameras", cameras}, {"lights", lights}};
 }
 
+// World positions and rotations for a whole dump, each transform composed once from its
+// parent's (as Transform does it), so that a deep hierarchy costs linear time.
+class WorldCache {
+public:
+    struct World {
+        Vector3 position, lossyScale;
+        Quaternion rotation;
+    };
+    const World& Of(const Transform& t) {
+        if (auto it = cache_.find(&t); it != cache_.end()) return it->second;
+        std::vector<const Transform*> chain;
+        const World* above = nullptr;
+        for (const Transform* p = &t; p; p = p->parent()) {
+            if (auto it = cache_.find(p); it != cache_.end()) {
+                above = &it->second;
+                break;
+            }
+            chain.push_back(p);
+        }
+        World w;
+        if (above) w = *above;
+        for (size_t i = chain.size(); i-- > 0;) {
+            const Transform& c = *chain[i];
+            if (!above && i + 1 == chain.size()) {
+                w = World{c.localPosition(), c.localScale(), c.localRotation()};
+            } else {
+                w.position = w.position + w.rotation * Vector3::Scale(w.lossyScale, c.localPosition());
+                w.rotation = w.rotation * c.localRotation();
+                w.lossyScale = Vector3::Scale(w.lossyScale, c.localScale());
+            }
+            cache_[&c] = w;
+        }
+        return cache_[&t];
+    }
+
+private:
+    std::unordered_map<const Transform*, World> cache_;
+};
+
 }  // namespace
 
 void InitEngine() {
@@ -109,6 +151,7 @@ Json DumpState() {
     auto& clock = rt.clock();
     Json objects = Json::array();
     SceneFileWriter writer;
+    WorldCache world;
     for (GameObject* g : rt.Objects()) {
         Transform& t = g->transform();
         Json comps = Json::array();
@@ -139,8 +182,8 @@ Json DumpState() {
                   {"active", g->activeSelf()},
                   {"activeInHierarchy", g->activeInHierarchy()},
                   {"persistent", g->persistent()},
-                  {"position", v3(t.position())},
-                  {"rotation", v3(t.eulerAngles())},
+                  {"position", v3(world.Of(t).position)},
+                  {"rotation", v3(world.Of(t).rotation.eulerAngles())},
                   {"scale", v3(t.localScale())},
                   {"components", comps}};
         if (t.parent()) o["parent"] = t.parent()->gameObject().fileId();

@@ -1,6 +1,7 @@
 #include "engine/render/particle_system.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/game_object.h"
 #include "engine/render/render_system.h"
@@ -72,11 +73,20 @@ void ParticleSystem::Simulate(float dt) {
     // Emission runs over the part of the step inside the duration.
     float emitting = loop_ ? dt : std::max(0.0f, std::min(time_, duration_) - before);
     emitCarry_ += emitting * emissionRate_;
-    int n = static_cast<int>(emitCarry_);
-    emitCarry_ -= static_cast<float>(n);
+    // Never more than there is room for, whatever the rate: the count stays a valid int.
+    const int room = std::max(0, maxParticles_ - particleCount());
+    int n = 0;
+    if (!std::isfinite(emitCarry_)) {
+        n = emitCarry_ > 0.0f ? room : 0;
+        emitCarry_ = 0.0f;
+    } else if (emitCarry_ >= 1.0f) {
+        const float whole = std::floor(emitCarry_);
+        emitCarry_ -= whole;
+        n = whole >= static_cast<float>(room) ? room : static_cast<int>(whole);
+    }
     Emit(n);
     if (loop_ && duration_ > 0.0f) {
-        while (time_ >= duration_) time_ -= duration_;
+        if (time_ >= duration_) time_ = std::fmod(time_, duration_);
     } else if (!loop_ && time_ >= duration_) {
         playing_ = false;
     }

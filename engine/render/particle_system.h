@@ -12,6 +12,8 @@ namespace engine {
 class ParticleSystem : public Component {
 public:
     ~ParticleSystem() override;
+    // The most particles a scene file may ask one system for.
+    static constexpr int kMostParticles = 1000000;
 
     void Play();
     // Stops emitting; live particles stay until their lifetime ends.

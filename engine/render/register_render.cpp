@@ -52,15 +52,9 @@ Vector2 ReadVector2(const Json& j) {
     return {f[0], f[1]};
 }
 
-int ReadInt(const Json& j) {
-    if (!j.is_number_integer()) throw FieldError("expected an integer");
-    return j.get<int>();
-}
+int ReadInt(const Json& j) { return ReadInteger<int>(j, "an integer"); }
 
-float ReadFloat(const Json& j) {
-    if (!j.is_number()) throw FieldError("expected a number");
-    return j.get<float>();
-}
+float ReadFloat(const Json& j) { return ReadFloatNumber(j); }
 
 bool ReadBool(const Json& j) {
     if (!j.is_boolean()) throw FieldError("expected true or false");
@@ -95,13 +89,16 @@ std::unique_ptr<Asset> MakeShader(const std::string& name, const Json& def, Asse
     CheckKeys(def, {"properties", "renderQueue"});
     std::vector<ShaderProperty> props;
     if (def.contains("properties"))
-        for (auto& [prop, value] : ReadObject(def["properties"]).items()) {
+        for (auto& item : ReadObject(def["properties"]).items()) {
+            // Named references, not a structured binding: lambdas below capture them.
+            const std::string& prop = item.key();
+            const Json& value = item.value();
             ShaderProperty p;
             p.name = prop;
             AtKey("properties", [&] {
                 if (value.is_number()) {
                     p.type = ShaderPropertyType::Float;
-                    p.defaultFloat = value.get<float>();
+                    p.defaultFloat = ReadFloat(value);
                 } else if (value.is_array()) {
                     p.type = ShaderPropertyType::Color;
                     p.defaultColor = ReadColor(value);
@@ -180,7 +177,7 @@ std::unique_ptr<Asset> MakeMaterial(const std::string&, const Json& def, AssetRe
     return m;
 }
 
-std::unique_ptr<Asset> MakeTexture(const std::string&, const Json& def, AssetResolver&) {
+std::unique_ptr<Asset> MakeTexture(const std::string&, const Json& def, AssetResolver& resolver) {
     CheckKeys(def, {"width", "height", "readable", "fill", "pixels", "wrapMode", "filterMode", "mipmaps"});
     auto size = [&](const char* key) {
         if (!def.contains(key)) throw FieldError(std::string("missing '") + key + "'");
@@ -191,6 +188,11 @@ std::unique_ptr<Asset> MakeTexture(const std::string&, const Json& def, AssetRes
         });
     };
     int w = size("width"), h = size("height");
+    const std::size_t pixels = static_cast<std::size_t>(w) * static_cast<std::size_t>(h);
+    if (pixels > Texture2D::kMostPixels)
+        throw FieldError(std::to_string(w) + " x " + std::to_string(h) + " is more than the " +
+                         std::to_string(Texture2D::kMostPixels) + " pixels a texture may have");
+    resolver.ReserveMemory(pixels * sizeof(Color));
     bool mips = def.contains("mipmaps") ? AtKey("mipmaps", [&] { return ReadBool(def["mipmaps"]); }) : true;
     auto t = std::make_unique<Texture2D>(w, h, TextureFormat::RGBA32, mips);
     if (def.contains("fill")) t->Fill(AtKey("fill", [&] { return ReadColor(def["fill"]); }));
@@ -316,11 +318,18 @@ void RegisterRenderComponents(TypeRegistry& registry) {
     registry.Add<ParticleSystem>("ParticleSystem")
         .Base("Component")
         .Property("playOnAwake", &ParticleSystem::playOnAwake, &ParticleSystem::setPlayOnAwake)
-        .Property("duration", &ParticleSystem::duration, &ParticleSystem::setDuration)
+        .Property("duration", &ParticleSystem::duration, &ParticleSystem::setDuration,
+                  [](float d) {
+                      if (!(d > 0.0f)) throw FieldError("expected a duration above 0 seconds");
+                  })
         .Property("loop", &ParticleSystem::loop, &ParticleSystem::setLoop)
         .Property("startLifetime", &ParticleSystem::startLifetime, &ParticleSystem::setStartLifetime)
         .Property("emissionRate", &ParticleSystem::emissionRate, &ParticleSystem::setEmissionRate)
-        .Property("maxParticles", &ParticleSystem::maxParticles, &ParticleSystem::setMaxParticles)
+        .Property("maxParticles", &ParticleSystem::maxParticles, &ParticleSystem::setMaxParticles,
+                  [](int n) {
+                      if (n < 0 || n > ParticleSystem::kMostParticles)
+                          throw FieldError("expected 0 to " + std::to_string(ParticleSystem::kMostParticles));
+                  })
         .Property("startColor", &ParticleSystem::startColor, &ParticleSystem::setStartColor)
         .Property("startSize", &ParticleSystem::startSize, &ParticleSystem::setStartSize)
         .Property("startSpeed", &ParticleSystem::startSpeed, &ParticleSystem::setStartSpeed)

@@ -73,8 +73,16 @@ Color Texture2D::GetPixelBilinear(float u, float v) const {
     RequireReadable();
     if (pixels_.empty()) return Color::clear();
     // Texel centres sit at half-texel offsets.
-    float x = u * width_ - 0.5f;
-    float y = v * height_ - 0.5f;
+    // Far coordinates are brought near first (a period of two sizes fits every wrap mode, and
+    // clamping far out changes nothing), so that any u and v fit an int.
+    const bool repeats = wrapMode_ == TextureWrapMode::Repeat || wrapMode_ == TextureWrapMode::Mirror;
+    auto reduce = [&](float c, int size) {
+        if (!std::isfinite(c)) return 0.0f;
+        if (std::fabs(c) < 1e6f) return c;
+        return repeats ? std::fmod(c, 2.0f * static_cast<float>(size)) : std::clamp(c, -1e6f, 1e6f);
+    };
+    float x = reduce(u * width_ - 0.5f, width_);
+    float y = reduce(v * height_ - 0.5f, height_);
     int x0 = static_cast<int>(std::floor(x));
     int y0 = static_cast<int>(std::floor(y));
     float fx = x - x0;

@@ -35,6 +35,9 @@ public:
 // readable keeps its pixels for drawing but refuses every CPU read.
 class Texture2D : public Asset {
 public:
+    // The largest texture an asset list may define (4096 x 4096 or the same area).
+    static constexpr std::size_t kMostPixels = std::size_t{4096} * 4096;
+
     Texture2D(int width, int height);
     Texture2D(int width, int height, TextureFormat format, bool mipChain);
     std::string_view AssetKind() const override { return "Texture2D"; }

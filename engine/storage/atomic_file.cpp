@@ -9,6 +9,7 @@
 #include <cstring>
 #include <filesystem>
 
+#include "engine/core/text_file.h"
 #include "engine/storage/atomic_file_faults.h"
 
 namespace engine {
@@ -85,22 +86,13 @@ bool WriteFileAtomic(const std::string& path, std::string_view bytes, std::strin
     return true;
 }
 
-std::optional<std::string> ReadFile(const std::string& path) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return std::nullopt;
-    std::string bytes;
-    char buffer[64 * 1024];
-    for (;;) {
-        const ssize_t n = ::read(fd, buffer, sizeof buffer);
-        if (n == 0) break;
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            ::close(fd);
-            return std::nullopt;
-        }
-        bytes.append(buffer, static_cast<size_t>(n));
-    }
-    ::close(fd);
+std::optional<std::string> ReadFile(const std::string& path, std::string* why, bool* missing) {
+    std::string reason;
+    if (missing) *missing = false;
+    std::optional<std::string> bytes;
+    if (AtomicFileFaults::ShouldFailRead()) reason = std::strerror(EIO);
+    else bytes = TextFile::Read(path, reason, TextFile::kDefaultLimit, missing);
+    if (!bytes && why) *why = reason;
     return bytes;
 }
 

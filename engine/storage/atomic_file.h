@@ -11,7 +11,9 @@ namespace engine {
 // On failure the temporary is removed, the old file is untouched and error gets the reason.
 bool WriteFileAtomic(const std::string& path, std::string_view bytes, std::string* error = nullptr);
 
-// The whole file, byte for byte; nothing when it cannot be opened or read.
-std::optional<std::string> ReadFile(const std::string& path);
+// The whole file, byte for byte; nothing when it cannot be opened or read, with the reason in
+// `why` and `missing` set when there is no such file. Only regular files are read (a FIFO or a
+// device is refused at once, never waited on).
+std::optional<std::string> ReadFile(const std::string& path, std::string* why = nullptr, bool* missing = nullptr);
 
 }  // namespace engine

@@ -16,8 +16,10 @@
 #include <variant>
 
 #include "engine/core/debug.h"
+#include "engine/core/json_parser.h"
 #include "engine/core/trace.h"
 #include "engine/storage/atomic_file.h"
+#include "engine/storage/atomic_file_faults.h"
 
 namespace engine {
 namespace {
@@ -33,6 +35,8 @@ struct Store {
     Entries entries;
     std::string path;  // empty: tied to no file
     bool dirty = false;
+    // The file there could not be read or kept aside: writing would destroy what it holds.
+    bool keepFile = false;
 };
 
 Store& TheStore() {
@@ -101,14 +105,16 @@ bool SameValue(const Value& a, const Value& b) {
 
 // Nothing when the document is a well-formed store; otherwise what is wrong with it.
 // All or nothing: a store that is wrong anywhere loads no key at all.
-std::optional<std::string> ParseStore(const std::string& bytes, Entries& out) {
+std::optional<std::string> ParseStore(std::string_view bytes, Entries& out) {
     if (bytes.empty()) return "the file is empty";
-    json doc;
-    try {
-        doc = json::parse(bytes);
-    } catch (const json::parse_error& e) {
-        return std::string("not JSON: ") + e.what();
+    JsonParseError problem;
+    std::optional<json> parsed = JsonParser::Parse(bytes, problem);
+    if (!parsed) {
+        if (problem.syntax) return "not JSON: " + problem.what;
+        const std::string where = JsonParser::PathText(problem.path);
+        return (where.empty() ? "" : where + ": ") + problem.what;
     }
+    const json& doc = *parsed;
     if (!doc.is_object()) return "not a JSON object";
     auto format = doc.find("format");
     if (format == doc.end() || !format->is_string() || *format != kFormat)
@@ -116,7 +122,7 @@ std::optional<std::string> ParseStore(const std::string& bytes, Entries& out) {
     auto version = doc.find("version");
     if (version == doc.end() || !version->is_number_integer())
         return "no integer \"version\"";
-    if (*version != kVersion) return "version " + version->dump() + " is not supported";
+    if (*version != kVersion) return "version " + JsonParser::Brief(*version) + " is not supported";
     auto entries = doc.find("entries");
     if (entries == doc.end() || !entries->is_object()) return "no \"entries\" object";
     for (auto it = doc.begin(); it != doc.end(); ++it) {
@@ -134,14 +140,14 @@ std::optional<std::string> ParseStore(const std::string& bytes, Entries& out) {
         const json& value = entry.begin().value();
         if (type == "int") {
             auto i = IntFromJson(value);
-            if (!i) return bad + "holds " + value.dump() + ", not a 32-bit integer";
+            if (!i) return bad + "holds " + JsonParser::Brief(value) + ", not a 32-bit integer";
             loaded.emplace(it.key(), *i);
         } else if (type == "float") {
             auto f = FloatFromJson(value);
-            if (!f) return bad + "holds " + value.dump() + ", not a float";
+            if (!f) return bad + "holds " + JsonParser::Brief(value) + ", not a float";
             loaded.emplace(it.key(), *f);
         } else if (type == "string") {
-            if (!value.is_string()) return bad + "holds " + value.dump() + ", not a string";
+            if (!value.is_string()) return bad + "holds " + JsonParser::Brief(value) + ", not a string";
             loaded.emplace(it.key(), value.get<std::string>());
         } else {
             return bad + "has unknown type \"" + type + "\"";
@@ -168,6 +174,10 @@ bool PathExists(const std::string& path) {
 // Renames a damaged store out of the way under a name no earlier one has (the first free
 // ".damaged-N", so that runs stay repeatable: no clock in the name). Never deletes it.
 bool MoveAside(const std::string& path, std::string& aside, std::string& error) {
+    if (AtomicFileFaults::ShouldFailMoveAside()) {
+        error = std::strerror(EROFS);
+        return false;
+    }
     for (int n = 1; n <= 10000; ++n) {
         const std::string candidate = path + ".damaged-" + std::to_string(n);
         if (::renameat2(AT_FDCWD, path.c_str(), AT_FDCWD, candidate.c_str(), RENAME_NOREPLACE) == 0) {
@@ -262,6 +272,7 @@ void PlayerPrefs::DeleteAll() {
 bool PlayerPrefs::Save() {
     Store& store = TheStore();
     if (store.path.empty()) return true;
+    if (store.keepFile) return false;  // said once, at Open
     std::string error;
     const bool ok = WriteFileAtomic(store.path, SerializeStore(store.entries), &error);
     if (ok) store.dirty = false;
@@ -275,13 +286,16 @@ void PlayerPrefs::Open(const std::string& path) {
     store = Store{};
     store.path = path;
 
-    struct stat st;
-    if (::stat(path.c_str(), &st) != 0 && errno == ENOENT) return;  // first run
-
-    auto bytes = ReadFile(path);
+    std::string why;
+    bool missing = false;
+    auto bytes = ReadFile(path, &why, &missing);
+    if (!bytes && missing) return;  // first run
     if (!bytes) {
-        Debug::LogWarning("PlayerPrefs: cannot read '" + path + "' (" + std::strerror(errno) +
-                          "); starting with an empty store");
+        // Not ours to move or replace (a directory, a FIFO, a file we may not read): this run
+        // keeps its settings in memory only, so that whatever is there survives.
+        store.keepFile = true;
+        Debug::LogWarning("PlayerPrefs: cannot read '" + path + "' (" + why +
+                          "); starting with an empty store that this run will not save");
         return;
     }
     auto problem = ParseStore(*bytes, store.entries);
@@ -292,9 +306,18 @@ void PlayerPrefs::Open(const std::string& path) {
         Debug::LogWarning("PlayerPrefs: '" + path + "' is damaged (" + *problem + "); kept as '" + aside +
                           "', starting with an empty store");
     } else {
+        store.keepFile = true;
         Debug::LogWarning("PlayerPrefs: '" + path + "' is damaged (" + *problem +
-                          ") and could not be moved aside (" + error + "); starting with an empty store");
+                          ") and could not be moved aside (" + error +
+                          "); starting with an empty store that this run will not save");
     }
+}
+
+std::optional<std::string> PlayerPrefs::Check(std::string_view bytes, std::string* canonical) {
+    Entries entries;
+    auto problem = ParseStore(bytes, entries);
+    if (!problem && canonical) *canonical = SerializeStore(entries);
+    return problem;
 }
 
 void PlayerPrefs::Close() {
@@ -302,6 +325,7 @@ void PlayerPrefs::Close() {
     if (store.dirty) Save();
     store.path.clear();
     store.dirty = false;
+    store.keepFile = false;
 }
 
 void PlayerPrefs::ResetForTests() { TheStore() = Store{}; }

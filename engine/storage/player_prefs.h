@@ -1,5 +1,6 @@
 #pragma once
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -25,6 +26,8 @@ public:
 
     // Start of a run: the store becomes the file's contents. A missing file is an empty store;
     // a damaged or foreign one is reported once, kept aside beside it, and replaced by an empty one.
+    // A file that cannot be read (or a damaged one that cannot be kept aside) is reported once
+    // and left as it is: the run starts empty and never writes over it (Save returns false).
     static void Open(const std::string& path);
     // Clean exit: saves if anything changed since the last load or save, then lets go of the
     // file. The values stay readable (the state dump comes after it).
@@ -33,6 +36,10 @@ public:
     static void ResetForTests();
     // The whole store as {key: value}.
     static nlohmann::json Snapshot();
+
+    // The file format on its own (tools, tests): what is wrong with `bytes` as a store, or
+    // nothing, and then the store as Save would write it.
+    static std::optional<std::string> Check(std::string_view bytes, std::string* canonical = nullptr);
 };
 
 }  // namespace engine

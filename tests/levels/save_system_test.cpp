@@ -1,6 +1,7 @@
 // The save file: the record round trip through the progress keys, refused files, interrupted
 // saves, and the wipe switch.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <fstream>
 #include <sstream>
@@ -190,6 +191,21 @@ TEST_F(SaveFileTest, AnInterruptedSaveLeavesTheOldFileWhole) {
     }
     SaveSystem::Save(next);
     EXPECT_EQ(SaveSystem::Load(), next);
+}
+
+TEST_F(SaveFileTest, AFifoOrDirectoryNamedLikeTheSaveIsRefusedWithoutWaiting) {
+    ASSERT_EQ(::mkfifo(SavePath().c_str(), 0644), 0);
+    {
+        LogCapture log;
+        EXPECT_FALSE(SaveSystem::Load());  // an open that blocked would never return here
+        EXPECT_EQ(log.Count("not a regular file"), 1);
+    }
+    std::filesystem::remove(SavePath());
+    std::filesystem::create_directories(SavePath() / "inside");
+    LogCapture log;
+    EXPECT_FALSE(SaveSystem::Load());
+    EXPECT_EQ(log.Count(LogLevel::Error), 1);
+    EXPECT_TRUE(std::filesystem::is_directory(SavePath() / "inside"));
 }
 
 TEST_F(SaveFileTest, AFailedFirstSaveLeavesNoFile) {

@@ -34,9 +34,11 @@ inline void WriteFile(const std::filesystem::path& path, const std::string& text
 }
 
 // `args` are passed as they are; --dump, --trace and --data-dir point into `dir` unless given.
-inline GameRun RunGame(const std::filesystem::path& dir, const std::string& args, bool withFiles = true) {
+// `launcher` goes before the executable (a time limit).
+inline GameRun RunGame(const std::filesystem::path& dir, const std::string& args, bool withFiles = true,
+                       const std::string& launcher = "") {
     GameRun run;
-    std::string cmd = std::string("\"") + GAME_EXE + "\" " + args;
+    std::string cmd = launcher + "\"" + GAME_EXE + "\" " + args;
     if (withFiles) {
         if (args.find("--dump") == std::string::npos) cmd += " --dump \"" + (dir / "dump.json").string() + "\"";
         if (args.find("--trace") == std::string::npos) cmd += " --trace \"" + (dir / "trace.jsonl").string() + "\"";

@@ -303,3 +303,35 @@ TEST_F(SceneTest, DontDestroyOnLoadKeepsTheWholeHierarchyOfAComponentsObject) {
 }
 
 }  // namespace
+
+namespace {
+
+// Hierarchies as deep as a hostile scene can make them: nothing walks them by recursion.
+TEST_F(WorldTest, AHierarchyTensOfThousandsDeepWorksWithoutRecursion) {
+    constexpr int kDepth = 20000;
+    auto root = GameObject::Create("root");
+    Ref<GameObject> last = root;
+    for (int i = 1; i < kDepth; ++i) {
+        auto g = GameObject::Create("g" + std::to_string(i));
+        g->AddComponent<Probe>();
+        g->transform().setLocalPosition(Vector3(0, 1, 0));
+        g->transform().SetParent(&last->transform(), false);
+        last = g;
+    }
+    EXPECT_FLOAT_EQ(last->transform().position().y, kDepth - 1.0f);
+    EXPECT_EQ(root->GetComponentsInChildren<Probe>().size(), static_cast<size_t>(kDepth - 1));
+    root->SetActive(false);
+    EXPECT_FALSE(last->activeInHierarchy());
+    root->SetActive(true);
+    Object::DontDestroyOnLoad(last);
+    EXPECT_TRUE(root->persistent());
+    auto copy = Object::Instantiate(root);
+    EXPECT_EQ(copy->GetComponentsInChildren<Probe>().size(), static_cast<size_t>(kDepth - 1));
+    Object::Destroy(root);
+    Object::Destroy(copy);
+    Runtime::Get().Step(1.0 / 60);
+    EXPECT_FALSE(last);
+    EXPECT_TRUE(Runtime::Get().Objects().empty());
+}
+
+}  // namespace

@@ -188,3 +188,40 @@ TEST(ScriptedInputLoad, ReadsAFileAndNamesItInErrors) {
 }
 
 }  // namespace
+
+namespace {
+
+// ---- Names and numbers a script may use.
+
+TEST(ScriptedInputParse, NamesMustBeBoundAndNumbersAreClampedAsAxes) {
+    std::string error;
+    auto names = engine::InputBindings::Parse(
+        R"({"actions": {"player0": {"Jump": {"button": "Space"}}, "player1": {"Pause": {"button": "P"}}},
+            "buttons": {"Fire1": "LeftControl"}, "axes": {"Vertical": [["S"], ["W"]]}})",
+        "input.json", error);
+    ASSERT_TRUE(names) << error;
+    // Actions are the input kit's, the same for both players whichever map binds them.
+    auto script = ScriptedInput::Parse("0 player1 Jump down\n0 player0 Pause down\n0 button Fire1 1e39\n"
+                                       "0 axis Vertical -1e39\n0 axis Vertical 0.25\n",
+                                       "moves.txt", error, &*names);
+    ASSERT_TRUE(script) << error;
+    ASSERT_EQ(script->events().size(), 5u);
+    EXPECT_EQ(script->events()[2].value, 1.0f);
+    EXPECT_EQ(script->events()[3].value, -1.0f);
+    EXPECT_EQ(script->events()[4].value, 0.25f);
+
+    struct Bad {
+        const char* line;
+        const char* message;
+    };
+    for (const Bad& b : {Bad{"0 player0 Jmp down", "moves.txt:1: unknown action 'Jmp' (Jump, Pause)"},
+                         Bad{"0 button Jump down", "moves.txt:1: unknown button 'Jump' (Fire1)"},
+                         Bad{"0 axis Horizontal 1", "moves.txt:1: unknown axis 'Horizontal' (Vertical)"}}) {
+        EXPECT_FALSE(ScriptedInput::Parse(b.line, "moves.txt", error, &*names)) << b.line;
+        EXPECT_EQ(error, b.message);
+    }
+    // Without bindings any name goes.
+    EXPECT_TRUE(ScriptedInput::Parse("0 player0 Jmp down", "moves.txt", error));
+}
+
+}  // namespace

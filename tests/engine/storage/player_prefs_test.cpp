@@ -380,6 +380,55 @@ TEST_F(PlayerPrefsTest, AStoreThatCannotBeReadIsReportedAndLeftInPlace) {
     EXPECT_TRUE(std::filesystem::is_directory(path + "/inside"));
 }
 
+// Tests run as root, where permissions stop no read: the fault hook stands in for an I/O error
+// and for a file system that refuses to keep a damaged file aside.
+TEST_F(PlayerPrefsTest, AStoreThatCannotBeReadOrKeptAsideIsNeverWrittenOver) {
+    const std::string good = R"({"format": "engine-prefs", "version": 1, "entries": {"Coins": {"int": 40}}})";
+    struct Fault {
+        const char* name;
+        std::string bytes;
+        std::function<void()> arm;
+    };
+    for (const Fault& f : {Fault{"read error", good, [] { AtomicFileFaults::FailReads(true); }},
+                           Fault{"damaged, cannot be kept aside", "junk", [] { AtomicFileFaults::FailMovesAside(true); }}}) {
+        SCOPED_TRACE(f.name);
+        WriteRaw(path, f.bytes);
+        f.arm();
+        {
+            LogCapture log;
+            PlayerPrefs::Open(path);
+            EXPECT_EQ(log.Count(LogLevel::Warning), 1);
+            EXPECT_EQ(log.Count("this run will not save"), 1);
+        }
+        AtomicFileFaults::Clear();
+        EXPECT_EQ(PlayerPrefs::Snapshot(), json::object());
+        PlayerPrefs::SetInt("Coins", 1);
+        EXPECT_EQ(PlayerPrefs::GetInt("Coins"), 1);  // the run goes on with its own values
+        EXPECT_FALSE(PlayerPrefs::Save());
+        PlayerPrefs::Close();
+        EXPECT_EQ(ReadFile(path), f.bytes);
+        EXPECT_THAT(Asides(), IsEmpty());
+        PlayerPrefs::ResetForTests();
+    }
+}
+
+TEST_F(PlayerPrefsTest, TheFormatCheckRefusesWhatTheStoreCannotTakeAndRoundTrips) {
+    std::string canonical;
+    EXPECT_FALSE(PlayerPrefs::Check(R"({"format": "engine-prefs", "version": 1, "entries": {"a": {"float": "inf"}, "b": {"string": "x"}}})",
+                                    &canonical));
+    EXPECT_FALSE(PlayerPrefs::Check(canonical));
+    const std::string deep = std::string(100000, '[') + std::string(100000, ']');
+    std::string longList = "[0";
+    for (int i = 0; i < 5000; ++i) longList += ", 1";
+    for (const std::string& bad : {Store(R"({"a": {"float": 1e999}})"), Store(R"({"a": {"string": )" + deep + "}}"),
+                                   Store(R"({"a": {"int": )" + longList + "]}}"),
+                                   Store(R"({"a": {"string": ")" + std::string(5000, 'x') + R"(", "b": 1}})")}) {
+        auto problem = PlayerPrefs::Check(bad);
+        ASSERT_TRUE(problem);
+        EXPECT_LT(problem->size(), 200u) << *problem;  // values are described, not dumped
+    }
+}
+
 // Finds a member with this name and value at any depth, so as not to depend on how the trace
 // lays out an event's stamp and fields.
 bool HasMember(const json& j, const std::string& name, const json& value) {

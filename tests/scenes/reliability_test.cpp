@@ -1,0 +1,248 @@
+// Hostile files, options and scene values: each row is an input that once crashed, hung or lost
+// data, with the message and exit code the game must answer it with now.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <functional>
+#include <map>
+
+#include "tests/scenes/run_game.h"
+
+using namespace scenes_test;
+using nlohmann::json;
+namespace fs = std::filesystem;
+
+namespace {
+
+// A file of the case: its text, or a FIFO or a directory standing under its name.
+const std::string kFifo = "\x01fifo";
+const std::string kDirectory = "\x01dir";
+
+struct Case {
+    const char* name;
+    std::map<std::string, std::string> files;  // relative to the case's folder
+    std::string args;                          // "{dir}" is the case's folder
+    int exitCode;
+    std::vector<std::string> messages;  // each must appear in the output
+    std::function<void(const fs::path& dir, const GameRun& run)> check = nullptr;
+};
+void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
+
+// A one-scene build list in b/ holding these objects.
+std::map<std::string, std::string> Scene(const std::string& objects, std::map<std::string, std::string> more = {}) {
+    more["b/build.json"] = R"({"scenes": ["a.json"]})";
+    more["b/a.json"] = R"({"objects": )" + objects + "}";
+    return more;
+}
+const std::string kBuild = "--headless --frames 3 --build {dir}/b/build.json";
+
+std::string Prefs(const std::string& entries) {
+    return R"({"format": "engine-prefs", "version": 1, "entries": )" + entries + "}";
+}
+
+std::string Nested(int depth, const std::string& inner = "0") {
+    return std::string(depth, '[') + inner + std::string(depth, ']');
+}
+
+// A chain of objects, each the parent of the next.
+std::string Chain(int count) {
+    std::string out = "[";
+    for (int i = 0; i < count; ++i) {
+        if (i) out += ",";
+        out += R"({"id": "o)" + std::to_string(i) + "\"";
+        if (i) out += R"(, "parent": "o)" + std::to_string(i - 1) + "\"";
+        out += "}";
+    }
+    return out + "]";
+}
+
+// Ground and a player whose motion numbers are these fields.
+std::string Player(const std::string& controller, const std::string& motion) {
+    return R"([{"id": "camera", "tag": "MainCamera", "position": [0, 3, -8], "components": [{"type": "Camera"}]},
+               {"id": "ground", "position": [0, -0.5, 0], "components": [{"type": "BoxCollider", "size": [80, 1, 80]}]},
+               {"id": "player", "tag": "Player", "components": [
+                 {"type": "CharacterController", "center": [0, 1, 0])" + controller + R"(},
+                 {"type": "PlayerMoveController")" + motion + "}]}]";
+}
+
+int CountOf(const std::string& text, const std::string& what) {
+    int n = 0;
+    for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + what.size())) ++n;
+    return n;
+}
+
+std::vector<std::string> Asides(const fs::path& data) {
+    std::vector<std::string> out;
+    for (auto& f : fs::directory_iterator(data))
+        if (f.path().filename().string().rfind("prefs.json.damaged-", 0) == 0) out.push_back(f.path().string());
+    return out;
+}
+
+void KeptAsideAndStarted(const fs::path& dir, const GameRun& run) {
+    EXPECT_EQ(Asides(dir / "data").size(), 1u);
+    EXPECT_TRUE(run.dump["prefs"].is_object());
+}
+
+const json* Field(const GameRun& run, const std::string& id, const std::string& type, const std::string& field) {
+    const json* o = FindObject(run.dump, id);
+    if (!o) return nullptr;
+    for (auto& c : (*o)["components"])
+        if (c["type"] == type) return &c["fields"][field];
+    return nullptr;
+}
+
+std::string Replace(std::string text, const std::string& from, const std::string& to) {
+    for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
+        text.replace(at, from.size(), to);
+    return text;
+}
+
+class Reliability : public ::testing::TestWithParam<Case> {};
+
+TEST_P(Reliability, AnswersWithItsMessageAndExitCode) {
+    const Case& c = GetParam();
+    auto dir = ScratchDir(std::string("rel-") + c.name);
+    fs::create_directories(dir / "data");
+    for (const auto& [path, text] : c.files) {
+        fs::path p = dir / path;
+        fs::create_directories(p.parent_path());
+        if (text == kFifo) ASSERT_EQ(::mkfifo(p.c_str(), 0644), 0) << p;
+        else if (text == kDirectory) fs::create_directories(p / "inside");
+        else WriteFile(p, text);
+    }
+    std::string args = Replace(c.args, "{dir}", dir.string());
+    // Bounded in time, so that a run that would hang fails instead of stalling the suite.
+    auto run = RunGame(dir, args, true, "timeout -s KILL 300 ");
+    EXPECT_EQ(run.exitCode, c.exitCode) << run.output;
+    for (const auto& m : c.messages) EXPECT_NE(run.output.find(m), std::string::npos) << "no '" << m << "' in:\n" << run.output;
+    EXPECT_EQ(run.output.find("runtime error"), std::string::npos) << run.output;  // the sanitizers said nothing
+    EXPECT_EQ(run.output.find("AddressSanitizer"), std::string::npos) << run.output;
+    EXPECT_EQ(run.output.find("NullReferenceException"), std::string::npos) << run.output;  // the case ran as meant
+    if (c.check) c.check(dir, run);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, Reliability,
+    ::testing::Values(
+        // 1: numbers beyond a double, or beyond a float, in scene and prefab files.
+        Case{"scene_number_overflow", Scene(R"([{"id": "crate", "position": [1e999, 0, 0]}])"), kBuild, 1,
+             {"a.json: object 'crate', field 'position': number overflow parsing '1e999'"}},
+        Case{"component_number_overflow",
+             Scene(R"([{"id": "fx", "components": [{"type": "ParticleSystem", "emissionRate": -1e999}]}])"), kBuild, 1,
+             {"a.json: object 'fx', component 'ParticleSystem', field 'emissionRate': number overflow parsing '-1e999'"}},
+        Case{"component_number_beyond_float",
+             Scene(R"([{"id": "fx", "components": [{"type": "ParticleSystem", "emissionRate": 1e39}]}])"), kBuild, 1,
+             {"a.json: object 'fx', component 'ParticleSystem', field 'emissionRate': 1e+39 is beyond the range of a float"}},
+        Case{"integer_beyond_its_field",
+             Scene(R"([{"id": "fx", "components": [{"type": "ParticleSystem", "maxParticles": 4294967296}]}])"), kBuild, 1,
+             {"field 'maxParticles': 4294967296 is out of range"}},
+        Case{"prefab_number_overflow",
+             Scene(R"([{"id": "door", "components": [{"type": "FadeThenLoad", "fadedObject": {"prefab": "Crate"}}]}])",
+                   {{"b/prefabs/Crate.json", R"({"objects": [{"id": "lid", "scale": [1, 1e400, 1]}]})"}}),
+             kBuild, 1, {"Crate.json: object 'lid', field 'scale': number overflow parsing '1e400'"}},
+        // 2, 3: a store the parser cannot take is kept aside and the game starts.
+        Case{"store_number_overflow", {{"data/prefs.json", Prefs(R"({"Volume": {"float": 1e999}})")}},
+             "--headless --frames 2", 0,
+             {"is damaged (entries.Volume.float: number overflow parsing '1e999')", "kept as"}, KeptAsideAndStarted},
+        Case{"store_nested_deep", {{"data/prefs.json", Prefs(R"({"Deep": {"string": )" + Nested(100000) + "}}")}},
+             "--headless --frames 2", 0, {"entries.Deep.string", "nested deeper than 64 levels", "kept as"},
+             KeptAsideAndStarted},
+        Case{"scene_nested_deep",
+             Scene(R"([{"id": "fx", "components": [{"type": "ParticleSystem", "startColor": )" + Nested(100000) + "}]}]"),
+             kBuild, 1, {"a.json: object 'fx', component 'ParticleSystem', field 'startColor': nested deeper than 64 levels"}},
+        // 4, 6: a store that cannot be read (here a directory, a FIFO) is left alone and never written over.
+        Case{"store_is_a_directory", {{"data/prefs.json", kDirectory}}, "--headless --frames 2", 0,
+             {"cannot read", "it is a directory", "this run will not save"},
+             [](const fs::path& dir, const GameRun&) { EXPECT_TRUE(fs::is_directory(dir / "data/prefs.json/inside")); }},
+        Case{"store_is_a_fifo", Scene(R"([{"id": "s", "components": [{"type": "StartedFlagSetter"}]}])",
+                                      {{"data/prefs.json", kFifo}}),
+             kBuild, 0, {"cannot read", "it is not a regular file", "this run will not save"},
+             [](const fs::path& dir, const GameRun& run) {
+                 EXPECT_TRUE(fs::is_fifo(dir / "data/prefs.json"));
+                 EXPECT_EQ(run.dump["prefs"]["GameStarted"], 1);  // the run itself still has the value
+             }},
+        // 5: a dump that cannot be written is reported; the store is saved all the same.
+        Case{"dump_cannot_be_written", Scene(R"([{"id": "s", "components": [{"type": "StartedFlagSetter"}]}])"),
+             kBuild + " --dump {dir}/no/such/folder/dump.json", 1, {"cannot write the dump file"},
+             [](const fs::path& dir, const GameRun&) {
+                 std::ifstream in(dir / "data/prefs.json");
+                 json store = json::parse(in, nullptr, false);
+                 EXPECT_EQ(store["entries"]["GameStarted"]["int"], 1) << store;
+             }},
+        // 7: a tiny duration ends; a non-positive one is refused.
+        Case{"particle_duration_tiny",
+             Scene(R"([{"id": "fx", "components": [{"type": "ParticleSystem", "duration": 1e-10, "loop": true}]}])"),
+             kBuild, 0, {}},
+        Case{"particle_duration_zero",
+             Scene(R"([{"id": "fx", "components": [{"type": "ParticleSystem", "duration": 0}]}])"), kBuild, 1,
+             {"a.json: object 'fx', component 'ParticleSystem', field 'duration': expected a duration above 0 seconds"}},
+        // 8: a counter at the top of its range does not overflow.
+        Case{"skip_count_at_the_top",
+             Scene(R"([{"id": "skip", "components": [{"type": "SkipToScene", "count": 2147483647, "targetScene": 0}]}])",
+                   {{"input.txt", "0 button SkipA down\n"}}),
+             kBuild + " --input {dir}/input.txt", 0, {},
+             [](const fs::path&, const GameRun& run) {
+                 const json* count = Field(run, "skip", "SkipToScene", "count");
+                 ASSERT_NE(count, nullptr);
+                 EXPECT_EQ(*count, 2147483647);
+             }},
+        // 9: absurd motion numbers: refused with one line, no cast overflows.
+        Case{"absurd_gravity", Scene(Player("", R"(, "gravity": 3.4e38, "jumpHeight": 1e30)"), {{"input.txt", "0 player0 Jump down\n"}}),
+             "--headless --frames 60 --build {dir}/b/build.json --input {dir}/input.txt", 0, {"refused motion"},
+             [](const fs::path&, const GameRun& run) { EXPECT_EQ(CountOf(run.output, "refused motion"), 1) << run.output; }},
+        Case{"absurd_speeds", Scene(Player("", R"(, "walkSpeed": 1e30, "runSpeed": -3.4e38, "inAirAcceleration": 3.4e38)"),
+                                    {{"input.txt", "0 player0 MoveVertical 1\n0 player0 Run down\n0.2 player0 Jump down\n"}}),
+             "--headless --frames 60 --build {dir}/b/build.json --input {dir}/input.txt", 0, {}},
+        Case{"huge_collider_radius", Scene(Player(R"(, "radius": 1e30, "height": 3.4e38)", "")), kBuild, 0, {}},
+        Case{"huge_emission_rate",
+             Scene(R"([{"id": "fx", "components": [{"type": "ParticleSystem", "emissionRate": 3.4e38, "maxParticles": 50}]}])"),
+             kBuild, 0, {}},
+        // 10: a deep hierarchy loads, runs and dumps without recursion.
+        Case{"chain_of_60000", Scene(Chain(60000)), "--headless --frames 2 --build {dir}/b/build.json", 0, {},
+             [](const fs::path&, const GameRun& run) {
+                 ASSERT_EQ(run.dump["objects"].size(), 60000u);
+                 EXPECT_EQ(run.dump["objects"][59999]["parent"], "o59998");
+             }},
+        Case{"parent_cycle", Scene(R"([{"id": "a", "parent": "c"}, {"id": "b", "parent": "a"}, {"id": "c", "parent": "b"}])"),
+             kBuild, 1, {"a.json: object 'c', field 'parent': the parents make a cycle"}},
+        // 11: textures have a size limit each and in all.
+        Case{"texture_too_large",
+             Scene("[]", {{"b/assets.json", R"({"assets": {"big": {"type": "Texture2D", "width": 8192, "height": 8192}}})"}}),
+             kBuild, 1, {"assets.json: asset 'big': 8192 x 8192 is more than the 16777216 pixels a texture may have"}},
+        Case{"textures_over_budget",
+             Scene("[]", {{"b/assets.json", R"({"assets": {
+                 "t1": {"type": "Texture2D", "width": 4096, "height": 4096},
+                 "t2": {"type": "Texture2D", "width": 4096, "height": 4096},
+                 "t3": {"type": "Texture2D", "width": 4096, "height": 4096}}})"}}),
+             kBuild, 1, {"asset 't3': the assets of this list would take more than 512 MiB"}},
+        // 12: every number option within its range, named when it is not.
+        Case{"frames_as_a_float", {}, "--headless --frames 1e30", 2, {"--frames", "'1e30'", "usage"}},
+        Case{"frames_too_many", {}, "--headless --frames 9223372036854775807", 2, {"'9223372036854775807'"}},
+        Case{"seconds_too_long", {}, "--headless --seconds 1e300 --frames 1", 2, {"--seconds", "'1e300'"}},
+        Case{"seconds_over_frames", {}, "--headless --seconds 30000000 --dt 0.0001", 2, {"more than 2147483647 frames"}},
+        Case{"dt_subnormal", {}, "--headless --dt 1e-320 --frames 1", 2, {"--dt", "'1e-320'"}},
+        Case{"dt_not_a_number", {}, "--headless --dt nan --frames 1", 2, {"'nan'"}},
+        Case{"scene_past_int", {}, "--headless --scene 2147483648", 2, {"'2147483648'"}},
+        Case{"seed_past_32_bits", {}, "--headless --seed 4294967296", 2, {"'4294967296'"}},
+        Case{"seed_negative", {}, "--headless --seed -1", 2, {"'-1'"}},
+        Case{"resolution_past_int", {}, "--headless --resolutions 2147483648x600@60", 2, {"'2147483648x600@60'"}},
+        // 13: input scripts name only what the bindings define; axes are clamped.
+        Case{"script_unknown_action", {{"input.txt", "# c\n0.5 player0 Jmup down\n"}},
+             "--headless --frames 2 --input {dir}/input.txt", 1, {"input.txt:2: unknown action 'Jmup'"}},
+        Case{"script_unknown_button", {{"input.txt", "0 button Fire9 down\n"}},
+             "--headless --frames 2 --input {dir}/input.txt", 1, {"input.txt:1: unknown button 'Fire9'"}},
+        Case{"script_unknown_axis", {{"input.txt", "0 axis Wobble 0.5\n"}},
+             "--headless --frames 2 --input {dir}/input.txt", 1, {"input.txt:1: unknown axis 'Wobble'"}},
+        Case{"script_unknown_key", {{"input.txt", "0 key Hyper down\n"}},
+             "--headless --frames 2 --input {dir}/input.txt", 1, {"input.txt:1: unknown key name 'Hyper'"}},
+        Case{"script_is_a_directory", {{"input", kDirectory}}, "--headless --frames 2 --input {dir}/input", 1,
+             {"cannot open the input script (it is a directory, not a file)"}},
+        Case{"script_is_a_fifo", {{"input.txt", kFifo}}, "--headless --frames 2 --input {dir}/input.txt", 1,
+             {"it is not a regular file"}},
+        Case{"script_pointer_beyond_float", {{"input.txt", "0 mouse move 1e39 0\n"}},
+             "--headless --frames 2 --input {dir}/input.txt", 1, {"input.txt:1: bad mouse position '1e39'"}},
+        Case{"script_axis_beyond_float", {{"input.txt", "0 axis MoveVertical 1e39\n0 player0 MoveVertical -1e39\n"}},
+             "--headless --frames 2 --input {dir}/input.txt", 0, {}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
