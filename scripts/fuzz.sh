@@ -7,11 +7,14 @@ cd "$(dirname "$0")/.."
 seconds="${1:-60}"
 [[ "$seconds" =~ ^[0-9]+$ ]] || { echo "usage: scripts/fuzz.sh [SECONDS]" >&2; exit 2; }
 
-clang="$(command -v clang++ || command -v clang++-14 || true)"
+clang="$(command -v clang++-14 || command -v clang++ || true)"
 [ -n "$clang" ] || { echo "fuzz: clang++ is not installed (scripts/install-deps.sh)" >&2; exit 1; }
-launcher=()
-command -v ccache > /dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
-cmake -S . -B build-fuzz -DBUILD_FUZZ=ON -DBUILD_TESTS=OFF -DCMAKE_CXX_COMPILER="$clang" "${launcher[@]}" > /dev/null
+config=(-DBUILD_FUZZ=ON -DBUILD_TESTS=OFF)
+command -v ccache > /dev/null && config+=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+# The compiler only on the first run: naming it again, even by another path, makes CMake drop the
+# whole cache, and the other options with it.
+[ -f build-fuzz/CMakeCache.txt ] || config+=(-DCMAKE_CXX_COMPILER="$clang")
+cmake -S . -B build-fuzz "${config[@]}" > /dev/null
 cmake --build build-fuzz -j"${FUZZ_JOBS:-3}" --target \
   fuzz_scene fuzz_assets fuzz_build_list fuzz_prefs fuzz_save fuzz_input_script fuzz_bindings
 
