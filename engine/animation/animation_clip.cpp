@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/json_parser.h"
 #include "engine/core/type_registry.h"
 
 namespace engine {
@@ -84,7 +85,7 @@ std::unique_ptr<Asset> AnimationClip::FromDefinition(const nlohmann::json& def) 
     if (def.contains("wrapMode")) {
         if (def.contains("loop")) throw FieldError("give either \"wrapMode\" or \"loop\", not both");
         if (!def["wrapMode"].is_string() || !ParseWrapMode(def["wrapMode"].get<std::string>(), mode))
-            throw FieldError("unknown wrap mode " + def["wrapMode"].dump() +
+            throw FieldError("unknown wrap mode " + JsonParser::Brief(def["wrapMode"]) +
                              " (one of Default, Once, Loop, PingPong, ClampForever)");
     } else if (def.contains("loop")) {
         if (!def["loop"].is_boolean()) throw FieldError("\"loop\" must be true or false");
