@@ -162,16 +162,23 @@ const Json* AssetDatabase::PrefabObjects(const std::string& name, std::string& e
         return nullptr;
     }
     std::string path = prefabDir_ + "/" + name + ".json";
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        error = path + ": cannot open the prefab file";
+    // Read like any data file: a regular file only, never blocking, its nesting capped.
+    std::string why;
+    auto text = TextFile::Read(path, why);
+    if (!text) {
+        error = path + ": cannot open the prefab file (" + why + ")";
         return nullptr;
     }
-    std::stringstream ss;
-    ss << in.rdbuf();
-    Json root = Json::parse(ss.str(), nullptr, false);
-    if (root.is_object() && root.contains("objects")) root = root["objects"];
-    if (root.is_discarded() || !root.is_array() || root.empty()) {
+    JsonParseError parseError;
+    auto parsed = JsonParser::Parse(*text, parseError);
+    if (!parsed && !parseError.syntax) {
+        const std::string where = JsonParser::PathText(parseError.path);
+        error = path + ": " + (where.empty() ? "" : where + ": ") + parseError.what;
+        return nullptr;
+    }
+    Json root = parsed ? std::move(*parsed) : Json();
+    if (root.is_object() && root.contains("objects")) root = Json(root["objects"]);
+    if (!root.is_array() || root.empty()) {
         error = path + ": a prefab is {\"objects\": [...]} with at least one object";
         return nullptr;
     }

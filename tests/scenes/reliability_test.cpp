@@ -140,6 +140,10 @@ INSTANTIATE_TEST_SUITE_P(
              Scene(R"([{"id": "door", "components": [{"type": "FadeThenLoad", "fadedObject": {"prefab": "Crate"}}]}])",
                    {{"b/prefabs/Crate.json", R"({"objects": [{"id": "lid", "scale": [1, 1e400, 1]}]})"}}),
              kBuild, 1, {"Crate.json: object 'lid', field 'scale': number overflow parsing '1e400'"}},
+        Case{"placed_prefab_nested_deep",
+             Scene(R"([{"id": "p", "prefab": "deep"}])",
+                   {{"b/prefabs/deep.json", R"({"objects": [{"id": "x", "scale": )" + Nested(100000) + "}]}"}}),
+             kBuild, 1, {"deep.json: ", "nested deeper than 64 levels"}},
         // 2, 3: a store the parser cannot take is kept aside and the game starts.
         Case{"store_number_overflow", {{"data/prefs.json", Prefs(R"({"Volume": {"float": 1e999}})")}},
              "--headless --frames 2", 0,
