@@ -6,6 +6,7 @@
 #include "common/presentation_names.h"
 #include "engine/core/screen.h"
 #include "engine/gui/gui.h"
+#include "frontend/overlay_text.h"
 
 namespace game {
 
@@ -16,17 +17,8 @@ void FrameCounterLabel::Start() {
 void FrameCounterLabel::Update() { ++frameCount; }
 
 void FrameCounterLabel::OnGUI() {
-    engine::GUISkin& skin = engine::GUI::skin();
-    engine::GUIStyle& label = skin.GetStyle(LabelStyleName);
-    label.fontSize = fontSize;
-    label.alignment = engine::TextAnchor::LowerLeft;
-    label.wordWrap = false;
-    skin.box.alignment = engine::TextAnchor::UpperRight;
-    const int w = engine::Screen::width(), h = engine::Screen::height();
-    const engine::Rect rect(static_cast<float>(w - kBoxWidth), static_cast<float>(h - kBoxBottomOffset),
-                            static_cast<float>(kBoxWidth - rightMargin), label.lineHeight() + kBoxPadding);
-    engine::GUI::Box(rect, engine::GUIContent(FrameCounterTitle), skin.box);
-    engine::GUI::Label(rect, engine::GUIContent(std::to_string(frameCount)), label);
+    DrawCornerReadout(FrameCounterTitle, std::to_string(frameCount), fontSize, kBoxWidth, kBoxBottomOffset,
+                      kBoxPadding, rightMargin);
 }
 
 }  // namespace game

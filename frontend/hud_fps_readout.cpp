@@ -28,17 +28,8 @@ void HudFpsReadout::Update() {
 }
 
 void HudFpsReadout::OnGUI() {
-    engine::GUISkin& skin = engine::GUI::skin();
-    engine::GUIStyle& label = skin.GetStyle(LabelStyleName);
-    label.fontSize = fontSize;
-    label.alignment = engine::TextAnchor::LowerLeft;
-    label.wordWrap = false;
-    skin.box.alignment = engine::TextAnchor::UpperRight;
-    const int w = engine::Screen::width(), h = engine::Screen::height();
-    const engine::Rect rect(static_cast<float>(w - kBoxWidth), static_cast<float>(h - kBoxBottomOffset),
-                            static_cast<float>(kBoxWidth - rightMargin), label.lineHeight() + kBoxPadding);
-    engine::GUI::Box(rect, engine::GUIContent(HudFpsTitle), skin.box);
-    engine::GUI::Label(rect, engine::GUIContent(FormatOne(HudFpsFormat, framesPerSecond)), label);
+    DrawCornerReadout(HudFpsTitle, FormatOne(HudFpsFormat, framesPerSecond), fontSize, kBoxWidth, kBoxBottomOffset,
+                      kBoxPadding, rightMargin);
 }
 
 }  // namespace game
