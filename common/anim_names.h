@@ -20,6 +20,9 @@ inline constexpr const char* HitStateName = "Hit";
 // Legacy clip of player two's hit.
 inline constexpr const char* PlayerTwoHitClip = "PlayerTwoHit";
 
+// The pause menu's closing animation, played on the menu's Animator by the animated resume.
+inline constexpr const char* PauseMenuCloseState = "PauseMenuClose";
+
 // The collectible HUD counter's Animators: a bool that is true while the total stands still,
 // the state played at each change, and the pulse that player two's join sets off.
 inline constexpr const char* CounterIdleParameter = "CounterIdle";

@@ -7,6 +7,8 @@ namespace game {
 // Objects looked up by name with GameObject.Find.
 inline constexpr const char* RespawnSoundName = "RespawnSound";   // its audio plays when a player is sent back
 inline constexpr const char* HitOverlayName = "HitOverlay";       // full-screen flash of player one's hit
+inline constexpr const char* PauseSoundName = "PauseSound";       // plays on a pause press
+inline constexpr const char* ResumeSoundName = "ResumeSound";     // plays on an immediate resume
 inline constexpr const char* PickupTargetName = "PickupTarget";   // where collected items fly to
 inline constexpr const char* SeekFirstTargetName = "SeekFirstTarget";  // the seeker's first stop
 

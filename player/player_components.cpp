@@ -1,13 +1,25 @@
 #include "player/player_components.h"
 
+#include <type_traits>
+
+#include "levels/collectible_counter.h"
 #include "player/animator_visibility.h"
 #include "player/button_animation.h"
 #include "player/camera_zones.h"
 #include "player/control_switch_zone.h"
 #include "player/follow_camera.h"
 #include "player/follow_camera_zoom.h"
+#include "player/ground_material_detector.h"
+#include "player/hit_respawn_sequence.h"
+#include "player/jump_pad.h"
+#include "player/movement_zones.h"
 #include "player/player_move_controller.h"
+#include "player/player_throw_action.h"
+#include "player/player_two_join_behaviour.h"
 #include "player/player_two_move_controller.h"
+#include "player/player_two_respawn.h"
+#include "player/projectile_shooters.h"
+#include "player/second_player_indicator.h"
 #include "player/shrinking_seeker.h"
 #include "player/target_follower.h"
 
@@ -72,6 +84,17 @@ template <class Zone>
 engine::TypeBuilder<Zone> AddZone(engine::TypeRegistry& registry, const char* name) {
     auto type = registry.Add<Zone>(name);
     type.Base("MonoBehaviour").Field("followCameraObject", &Zone::followCameraObject);
+    return type;
+}
+
+// Every movement zone names its character; the slow zones and the effect trigger also their
+// sound and effect.
+template <class Zone>
+engine::TypeBuilder<Zone> AddMovementZone(engine::TypeRegistry& registry, const char* name) {
+    auto type = registry.Add<Zone>(name);
+    type.Base("MonoBehaviour").Field("characterObject", &Zone::characterObject);
+    if constexpr (std::is_base_of_v<EffectZone, Zone>)
+        type.Field("soundObject", &Zone::soundObject).Field("effectPrefab", &Zone::effectPrefab);
     return type;
 }
 
@@ -190,6 +213,126 @@ void RegisterPlayerComponents(engine::TypeRegistry& registry) {
         .Field("firstIdleObject", &ControlSwitchZone::firstIdleObject)
         .Field("secondIdleObject", &ControlSwitchZone::secondIdleObject)
         .Constant("throwLead", ControlSwitchZone::kThrowLead);
+
+    // Movement zones, the jump pad and the ground's material.
+    AddMovementZone<SlowZoneWithEffect>(registry, "SlowZoneWithEffect");
+    AddMovementZone<SlowZone>(registry, "SlowZone");
+    AddMovementZone<EffectTrigger>(registry, "EffectTrigger");
+    AddMovementZone<SlowLowGravityZone>(registry, "SlowLowGravityZone");
+    AddMovementZone<SlipperyZone>(registry, "SlipperyZone");
+    AddMovementZone<PlayerTwoSlipperyZone>(registry, "PlayerTwoSlipperyZone");
+    registry.Add<JumpPad>("JumpPad")
+        .Base("MonoBehaviour")
+        .Field("characterObject", &JumpPad::characterObject)
+        .Field("inside", &JumpPad::inside);
+    registry.Add<GroundMaterialDetector>("GroundMaterialDetector")
+        .Base("MonoBehaviour")
+        .Field("slipperyMaterials", &GroundMaterialDetector::slipperyMaterials)
+        .Field("playerOneController", &GroundMaterialDetector::playerOneController)
+        .Field("playerTwoController", &GroundMaterialDetector::playerTwoController)
+        .Field("rayOffset", &GroundMaterialDetector::rayOffset)
+        .Field("rayLength", &GroundMaterialDetector::rayLength)
+        .Field("groundLayers", &GroundMaterialDetector::groundLayers)
+        .Field("lastHit", &GroundMaterialDetector::lastHit)
+        .Field("onSlipperyGround", &GroundMaterialDetector::onSlipperyGround)
+        .Field("groundRenderer", &GroundMaterialDetector::groundRenderer);
+
+    // Throws and shooters.
+    registry.Add<PlayerThrowAction>("PlayerThrowAction")
+        .Base("MonoBehaviour")
+        .Field("projectilePrefab1", &PlayerThrowAction::projectilePrefab1)
+        .Field("projectilePrefab2", &PlayerThrowAction::projectilePrefab2)
+        .Field("projectilePrefab3", &PlayerThrowAction::projectilePrefab3)
+        .Field("lastProjectile", &PlayerThrowAction::lastProjectile)
+        .Field("projectileSpeed", &PlayerThrowAction::projectileSpeed)
+        .Field("projectileLifetime", &PlayerThrowAction::projectileLifetime)
+        .Field("plainMaterial", &PlayerThrowAction::plainMaterial)
+        .Field("material1", &PlayerThrowAction::material1)
+        .Field("material2", &PlayerThrowAction::material2)
+        .Field("material3", &PlayerThrowAction::material3)
+        .Field("animator", &PlayerThrowAction::animator)
+        .Field("hitCollider", &PlayerThrowAction::hitCollider)
+        .Field("characterRenderer", &PlayerThrowAction::characterRenderer)
+        .Field("throwAnimationSpeed", &PlayerThrowAction::throwAnimationSpeed)
+        .Field("busy", &PlayerThrowAction::busy)
+        .Field("playerNumber", &PlayerThrowAction::playerNumber)
+        .Field("throwStateName", &PlayerThrowAction::throwStateName)
+        .Field("throwStateLength", &PlayerThrowAction::throwStateLength)
+        .Routine("BlendThrowLayer", &PlayerThrowAction::BlendThrowLayer);
+    registry.Add<ProjectileShooter>("ProjectileShooter")
+        .Base("MonoBehaviour")
+        .Field("prefabA", &ProjectileShooter::prefabA)
+        .Field("prefabB", &ProjectileShooter::prefabB)
+        .Field("prefabC", &ProjectileShooter::prefabC)
+        .Field("prefabD", &ProjectileShooter::prefabD)
+        .Field("speed", &ProjectileShooter::speed)
+        .Field("lifetime", &ProjectileShooter::lifetime)
+        .Field("animationObject", &ProjectileShooter::animationObject)
+        .Field("reloadTime", &ProjectileShooter::reloadTime)
+        .Field("timer", &ProjectileShooter::timer)
+        .Field("rendererObject", &ProjectileShooter::rendererObject)
+        .Field("materialA", &ProjectileShooter::materialA)
+        .Field("materialB", &ProjectileShooter::materialB)
+        .Field("materialC", &ProjectileShooter::materialC)
+        .Field("materialD", &ProjectileShooter::materialD);
+    registry.Add<SimpleProjectileShooter>("SimpleProjectileShooter")
+        .Base("MonoBehaviour")
+        .Field("prefab", &SimpleProjectileShooter::prefab)
+        .Field("speed", &SimpleProjectileShooter::speed)
+        .Field("lifetime", &SimpleProjectileShooter::lifetime)
+        .Field("animationObject", &SimpleProjectileShooter::animationObject)
+        .Field("reloadTime", &SimpleProjectileShooter::reloadTime)
+        .Field("timer", &SimpleProjectileShooter::timer);
+
+    // Hits, player two's join and its indicator.
+    registry.Add<HitRespawnSequence>("HitRespawnSequence")
+        .Base("MonoBehaviour")
+        .Field("character", &HitRespawnSequence::character)
+        .Field("soundObject", &HitRespawnSequence::soundObject)
+        .Field("flashObject", &HitRespawnSequence::flashObject)
+        .Field("overlay", &HitRespawnSequence::overlay)
+        .Field("active", &HitRespawnSequence::active)
+        .Field("returnX", &HitRespawnSequence::returnX)
+        .Field("returnY", &HitRespawnSequence::returnY)
+        .Field("returnZ", &HitRespawnSequence::returnZ)
+        .Field("duration", &HitRespawnSequence::duration)
+        .Field("timer", &HitRespawnSequence::timer)
+        .Field("respawnTarget", &HitRespawnSequence::respawnTarget);
+    registry.Add<PlayerTwoRespawn>("PlayerTwoRespawn")
+        .Base("MonoBehaviour")
+        .Field("character", &PlayerTwoRespawn::character)
+        .Field("hitSoundObject", &PlayerTwoRespawn::hitSoundObject)
+        .Field("flashObject", &PlayerTwoRespawn::flashObject)
+        .Field("anchor", &PlayerTwoRespawn::anchor)
+        .Field("hitActive", &PlayerTwoRespawn::hitActive)
+        .Field("returnRequested", &PlayerTwoRespawn::returnRequested)
+        .Field("anchorX", &PlayerTwoRespawn::anchorX)
+        .Field("anchorY", &PlayerTwoRespawn::anchorY)
+        .Field("anchorZ", &PlayerTwoRespawn::anchorZ)
+        .Field("arrivalSoundObject", &PlayerTwoRespawn::arrivalSoundObject)
+        .Field("driftDuration", &PlayerTwoRespawn::driftDuration)
+        .Field("arrivalDelay", &PlayerTwoRespawn::arrivalDelay)
+        .Field("timer", &PlayerTwoRespawn::timer)
+        .Field("particlesObject", &PlayerTwoRespawn::particlesObject)
+        .Field("returning", &PlayerTwoRespawn::returning)
+        .Field("joinObject", &PlayerTwoRespawn::joinObject)
+        .Field("joined", &PlayerTwoRespawn::joined)
+        .Field("counter", &PlayerTwoRespawn::counter)
+        .Field("messageTarget", &PlayerTwoRespawn::messageTarget)
+        .Field("joinTime", &PlayerTwoRespawn::joinTime)
+        .Operation("PulseCounter", &PlayerTwoRespawn::PulseCounter)
+        .Operation("FinishJoin", &PlayerTwoRespawn::FinishJoin);
+    registry.Add<PlayerTwoJoinBehaviour>("PlayerTwoJoinBehaviour").Base("MonoBehaviour");
+    registry.Add<SecondPlayerIndicator>("SecondPlayerIndicator")
+        .Base("MonoBehaviour")
+        .Field("found", &SecondPlayerIndicator::found)
+        .Field("playerTwoCharacter", &SecondPlayerIndicator::playerTwoCharacter)
+        .Field("canvasScaler", &SecondPlayerIndicator::canvasScaler)
+        .Field("arrow", &SecondPlayerIndicator::arrow)
+        .Field("screenPoint", &SecondPlayerIndicator::screenPoint)
+        .Field("referenceWidth", &SecondPlayerIndicator::referenceWidth)
+        .Field("referenceHeight", &SecondPlayerIndicator::referenceHeight)
+        .Field("margin", &SecondPlayerIndicator::margin);
 }
 
 }  // namespace game

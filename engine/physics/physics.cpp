@@ -25,6 +25,7 @@ void Physics::ResetSettings() {
 
 bool Physics::Raycast(const Vector3& origin, const Vector3& direction, RaycastHit& hit, float maxDistance,
                       int layerMask, QueryTriggerInteraction queryTriggerInteraction) {
+    hit = RaycastHit{};  // an out value: a miss leaves nothing of an earlier hit
     const Vector3 dir = direction.normalized();
     if (dir == Vector3::zero() || !(maxDistance >= 0.0f)) return false;
     const bool hitTriggers = queryTriggerInteraction == QueryTriggerInteraction::Collide ||

@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/core/ref.h"
+#include "engine/core/type_registry.h"
 #include "engine/math/vector3.h"
 
 namespace engine {
@@ -16,6 +17,13 @@ struct RaycastHit {
 
     // The struck collider's transform, null when there is no hit (or it is gone).
     Transform* transform() const;
+};
+
+// A component may keep its latest hit as a field: {"collider": ref, "point": [x, y, z],
+// "normal": [x, y, z], "distance": d}, every key optional when read.
+template <> struct FieldCodec<RaycastHit> {
+    static Json Write(const RaycastHit& hit, FieldWriter& w);
+    static void Read(const Json& j, RaycastHit& hit, FieldReader& r);
 };
 
 }  // namespace engine
