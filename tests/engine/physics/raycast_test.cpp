@@ -53,6 +53,10 @@ TEST_F(RaycastTest, ReportsTheNearestHitWithPointNormalAndDistance) {
     EXPECT_FALSE(Physics::Raycast(Vector3(3, 10, 4), Vector3::right()));
     EXPECT_FALSE(Physics::Raycast(Vector3(3, -0.5f, 4), Vector3::down()));
     EXPECT_FALSE(Physics::Raycast(Vector3(3, 10, 4), Vector3::zero()));
+    // A miss into a hit kept from before leaves nothing of it.
+    EXPECT_FALSE(Physics::Raycast(Vector3(3, 10, 4), Vector3::up(), hit));
+    EXPECT_FALSE(hit.collider);
+    EXPECT_FLOAT_EQ(hit.distance, 0.0f);
 }
 
 TEST_F(RaycastTest, EveryShapeIsHitOnItsSurface) {
