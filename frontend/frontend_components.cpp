@@ -41,6 +41,7 @@
 #include "frontend/alpha_ramps.h"
 #include "frontend/audio_fades.h"
 #include "frontend/first_run_language_selector.h"
+#include "frontend/impact_effect_pool.h"
 #include "frontend/localization_table.h"
 #include "frontend/localized_text_group.h"
 #include "frontend/material_fader.h"
@@ -565,6 +566,22 @@ void RegisterFrontendComponents(engine::TypeRegistry& registry) {
     registry.Add<AntialiasingEffect>("AntialiasingEffect")
         .Base("ImageEffect")
         .Field("material", &AntialiasingEffect::material);
+
+    // Impact effects with their hit-stop, on the message target.
+    registry.Add<ImpactEffectPool>("ImpactEffectPool")
+        .Base("MonoBehaviour")
+        .Field("slowTimeScale", &ImpactEffectPool::slowTimeScale)
+        .Field("hitStopLength", &ImpactEffectPool::hitStopLength)
+        .Field("firstEffects", &ImpactEffectPool::firstEffects)
+        .Field("secondEffects", &ImpactEffectPool::secondEffects)
+        .Field("nextIndex", &ImpactEffectPool::nextIndex)
+        .Field("skipHitStop", &ImpactEffectPool::skipHitStop)
+        .Field("firstParent", &ImpactEffectPool::firstParent)
+        .Field("firstEffectPrefab", &ImpactEffectPool::firstEffectPrefab)
+        .Field("secondParent", &ImpactEffectPool::secondParent)
+        .Field("secondEffectPrefab", &ImpactEffectPool::secondEffectPrefab)
+        .Operation("Spawn", &ImpactEffectPool::Spawn)
+        .Routine("HitStopRoutine", &ImpactEffectPool::HitStopRoutine);
 }
 
 }  // namespace game
