@@ -35,6 +35,10 @@
 #include "levels/loading_overlay_hook.h"
 #include "levels/material_choice_trigger.h"
 #include "levels/material_match.h"
+#include "levels/pause_companion.h"
+#include "levels/pause_menu.h"
+#include "levels/pause_menu_animated.h"
+#include "levels/pause_message_receiver.h"
 #include "levels/persist_across_scenes.h"
 #include "levels/persistent_toggle.h"
 #include "levels/placeholder_components.h"
@@ -55,6 +59,7 @@
 #include "levels/switch_triggers.h"
 #include "levels/timed_scene_loader.h"
 #include "levels/toggled_behaviours.h"
+#include "player/player_two_respawn.h"
 
 namespace game {
 
@@ -546,6 +551,33 @@ void RegisterLevelComponents(engine::TypeRegistry& registry) {
         .Base("MonoBehaviour")
         .Field("target", &DelayValueHolder::target)
         .Field("delay", &DelayValueHolder::delay);
+
+    // Pause and resume, on the camera; the receiver of their messages, on the message target.
+    registry.Add<PauseMenu>("PauseMenu")
+        .Base("MonoBehaviour")
+        .Field("pauseRequest", &PauseMenu::pauseRequest)
+        .Field("pauseSoundObject", &PauseMenu::pauseSoundObject)
+        .Field("playerTwoState", &PauseMenu::playerTwoState)
+        .Operation("RequestPause", &PauseMenu::RequestPause);
+    registry.Add<PauseMenuAnimated>("PauseMenuAnimated")
+        .Base("MonoBehaviour")
+        .Field("pauseAgainRequest", &PauseMenuAnimated::pauseAgainRequest)
+        .Field("resumeSoundObject", &PauseMenuAnimated::resumeSoundObject)
+        .Field("menuAnimator", &PauseMenuAnimated::menuAnimator)
+        .Field("resuming", &PauseMenuAnimated::resuming)
+        .Field("playerTwoState", &PauseMenuAnimated::playerTwoState)
+        .Routine("ResumeAfterMenu", &PauseMenuAnimated::ResumeAfterMenu);
+    registry.Add<PauseCompanion>("PauseCompanion")
+        .Base("ImageEffect")
+        .Field("dimmed", &PauseCompanion::dimmed)
+        .Field("material", &PauseCompanion::material);
+    registry.Add<PauseMessageReceiver>("PauseMessageReceiver")
+        .Base("MonoBehaviour")
+        .Field("menuObject", &PauseMessageReceiver::menuObject)
+        .Field("paused", &PauseMessageReceiver::paused)
+        .Operation("PauseGame", &PauseMessageReceiver::PauseGame)
+        .Operation("ResumeGame", &PauseMessageReceiver::ResumeGame)
+        .Operation("ResumeGameAfterMenu", &PauseMessageReceiver::ResumeGameAfterMenu);
 }
 
 }  // namespace game
