@@ -580,6 +580,10 @@ void RegisterFrontendComponents(engine::TypeRegistry& registry) {
         .Field("firstEffectPrefab", &ImpactEffectPool::firstEffectPrefab)
         .Field("secondParent", &ImpactEffectPool::secondParent)
         .Field("secondEffectPrefab", &ImpactEffectPool::secondEffectPrefab)
+        .Constant("pairs", ImpactEffectPool::kPairs)
+        .Constant("noHitStopAbove", ImpactEffectPool::kNoHitStopAbove)
+        .Constant("noHitStopLift", ImpactEffectPool::kNoHitStopLift)
+        .Constant("shownFor", ImpactEffectPool::kShownFor)
         .Operation("Spawn", &ImpactEffectPool::Spawn)
         .Routine("HitStopRoutine", &ImpactEffectPool::HitStopRoutine);
 }

@@ -8,10 +8,6 @@
 namespace game {
 
 namespace {
-constexpr int kPairs = 6;
-constexpr float kNoHitStopAbove = 1000.0f;
-constexpr float kNoHitStopLift = 2000.0f;
-constexpr float kShownFor = 0.5f;  // game seconds
 constexpr const char* kHitStopRoutine = "HitStopRoutine";
 }  // namespace
 

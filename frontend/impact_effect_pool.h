@@ -17,6 +17,11 @@ namespace game {
 // only restores a scale that still reads its slow value.
 class ImpactEffectPool : public engine::MonoBehaviour {
 public:
+    static constexpr int kPairs = 6;
+    static constexpr float kNoHitStopAbove = 1000.0f;  // strictly above
+    static constexpr float kNoHitStopLift = 2000.0f;
+    static constexpr float kShownFor = 0.5f;  // game seconds
+
     float slowTimeScale = 0.3f;
     float hitStopLength = 0.25f;  // real seconds
     std::vector<engine::Ref<engine::GameObject>> firstEffects;

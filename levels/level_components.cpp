@@ -566,6 +566,7 @@ void RegisterLevelComponents(engine::TypeRegistry& registry) {
         .Field("menuAnimator", &PauseMenuAnimated::menuAnimator)
         .Field("resuming", &PauseMenuAnimated::resuming)
         .Field("playerTwoState", &PauseMenuAnimated::playerTwoState)
+        .Constant("closeTime", PauseMenuAnimated::kCloseTime)
         .Routine("ResumeAfterMenu", &PauseMenuAnimated::ResumeAfterMenu);
     registry.Add<PauseCompanion>("PauseCompanion")
         .Base("ImageEffect")

@@ -16,10 +16,6 @@
 
 namespace game {
 
-namespace {
-constexpr float kCloseTime = 0.8f;  // real seconds
-}
-
 void PauseMenuAnimated::Start() {
     playerOneInput = engine::ReInput::GetPlayer(PlayerOneInputId);
     playerTwoInput = engine::ReInput::GetPlayer(PlayerTwoInputId);

@@ -14,6 +14,8 @@ class PlayerTwoRespawn;
 // can be paused again. Within one frame Pause wins over Confirm.
 class PauseMenuAnimated : public engine::MonoBehaviour {
 public:
+    static constexpr float kCloseTime = 0.8f;  // real seconds between Confirm and the resume
+
     bool pauseAgainRequest = false;
     engine::Ref<engine::GameObject> resumeSoundObject;  // found by name at start
     engine::Ref<engine::Animator> menuAnimator;

@@ -15,13 +15,8 @@
 namespace game {
 
 namespace {
-constexpr int kHitLayer = 2;
 // The hit's fade-in, a front-end component reached by its registered name.
 constexpr const char* kOverlayFade = "AlphaRampUp";
-// Sent this high, the impact asks for no hit-stop; the pool takes it off again.
-constexpr float kNoHitStopLift = 2000.0f;
-const engine::Vector3 kDrift(0.0f, 0.2f, -0.6f);
-constexpr float kDriftRate = 8.0f;  // times the drift: 1.6 up and 4.8 back a second
 
 engine::Behaviour& OverlayFade(const engine::Ref<engine::GameObject>& overlay) {
     return *overlay->GetComponent(kOverlayFade).As<engine::Behaviour>();
@@ -47,7 +42,7 @@ void HitRespawnSequence::OnTriggerEnter(engine::Ref<engine::Collider> other) {
 
 void HitRespawnSequence::Update() {
     if (!active) return;
-    character->transform().Translate(kDrift * kDriftRate * engine::Time::deltaTime());
+    character->transform().Translate(engine::Vector3(0.0f, kDriftUp, -kDriftBack) * engine::Time::deltaTime());
     timer += engine::Time::deltaTime();
     if (timer < duration) return;
     character->GetComponent<PlayerMoveController>()->setEnabled(true);

@@ -14,6 +14,13 @@ namespace game {
 // the return position when there is none, and everything reset.
 class HitRespawnSequence : public engine::MonoBehaviour {
 public:
+    static constexpr int kHitLayer = 2;
+    // Sent this much higher, the impact asks for no hit-stop; the pool takes it off again.
+    static constexpr float kNoHitStopLift = 2000.0f;
+    // (0, 0.2, -0.6) times 8 along the character's own axes, per second.
+    static constexpr float kDriftUp = 0.2f * 8.0f;
+    static constexpr float kDriftBack = 0.6f * 8.0f;
+
     engine::Ref<engine::GameObject> character;
     engine::Ref<engine::GameObject> soundObject;  // found by name at each hit
     engine::Ref<engine::GameObject> flashObject;

@@ -7,20 +7,13 @@
 
 namespace game {
 
-namespace {
-const engine::Vector3 kLiftDirection(0.0f, 1.2f, 0.0f);
-constexpr float kLiftRate = 11.0f;  // times the direction: 13.2 units a second
-constexpr float kGravityInside = 3.0f;
-constexpr float kGravityAfter = 40.0f;
-}  // namespace
-
 void JumpPad::OnTriggerEnter(engine::Ref<engine::Collider> other) {
     if (other->tag() == PlayerTag) inside = true;
 }
 
 void JumpPad::Update() {
     if (!inside) return;
-    characterObject->transform().Translate(kLiftDirection * kLiftRate * engine::Time::deltaTime());
+    characterObject->transform().Translate(engine::Vector3(0.0f, kLiftPerSecond * engine::Time::deltaTime(), 0.0f));
     characterObject->GetComponent<PlayerMoveController>()->gravity = kGravityInside;
 }
 

@@ -12,6 +12,11 @@ namespace game {
 // gravity softened meanwhile; leaving sets a gravity twice the default, so the fall is quick.
 class JumpPad : public engine::MonoBehaviour {
 public:
+    // Along the character's own up axis: (0, 1.2, 0) times 11, 13.2 units a second.
+    static constexpr float kLiftPerSecond = 1.2f * 11.0f;
+    static constexpr float kGravityInside = 3.0f;
+    static constexpr float kGravityAfter = 40.0f;
+
     engine::Ref<engine::GameObject> characterObject;
     bool inside = false;
 

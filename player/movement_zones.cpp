@@ -18,23 +18,21 @@ C& ControllerOf(const engine::Ref<engine::GameObject>& character) {
     return *character->GetComponent<C>();
 }
 
-// The speeds and animation limits of both slow zones.
-void SlowDown(const engine::Ref<engine::GameObject>& character) {
-    ControllerOf<PlayerMoveController>(character).walkSpeed = 2.0f;
-    ControllerOf<PlayerMoveController>(character).trotSpeed = 2.0f;
-    ControllerOf<PlayerMoveController>(character).runSpeed = 4.0f;
-    ControllerOf<PlayerMoveController>(character).walkAnimationSpeedLimit = 0.5f;
-    ControllerOf<PlayerMoveController>(character).trotAnimationSpeedLimit = 0.5f;
-    ControllerOf<PlayerMoveController>(character).runAnimationSpeedLimit = 1.0f;
+// Both slow zones write all six values, one controller fetch per field.
+void Apply(const engine::Ref<engine::GameObject>& character, const SlowZoneTuning& values) {
+    ControllerOf<PlayerMoveController>(character).walkSpeed = values.walkSpeed;
+    ControllerOf<PlayerMoveController>(character).trotSpeed = values.trotSpeed;
+    ControllerOf<PlayerMoveController>(character).runSpeed = values.runSpeed;
+    ControllerOf<PlayerMoveController>(character).walkAnimationSpeedLimit = values.walkAnimationSpeedLimit;
+    ControllerOf<PlayerMoveController>(character).trotAnimationSpeedLimit = values.trotAnimationSpeedLimit;
+    ControllerOf<PlayerMoveController>(character).runAnimationSpeedLimit = values.runAnimationSpeedLimit;
 }
 
-void SpeedUp(const engine::Ref<engine::GameObject>& character) {
-    ControllerOf<PlayerMoveController>(character).walkSpeed = 4.0f;
-    ControllerOf<PlayerMoveController>(character).trotSpeed = 5.0f;
-    ControllerOf<PlayerMoveController>(character).runSpeed = 8.0f;
-    ControllerOf<PlayerMoveController>(character).walkAnimationSpeedLimit = 1.5f;
-    ControllerOf<PlayerMoveController>(character).trotAnimationSpeedLimit = 1.0f;
-    ControllerOf<PlayerMoveController>(character).runAnimationSpeedLimit = 2.0f;
+void Apply(const engine::Ref<engine::GameObject>& character, const LowGravityZoneTuning& values) {
+    ControllerOf<PlayerTwoMoveController>(character).walkSpeed = values.walkSpeed;
+    ControllerOf<PlayerTwoMoveController>(character).trotSpeed = values.trotSpeed;
+    ControllerOf<PlayerTwoMoveController>(character).runSpeed = values.runSpeed;
+    ControllerOf<PlayerTwoMoveController>(character).gravity = values.gravity;
 }
 
 }  // namespace
@@ -48,24 +46,24 @@ void EffectZone::PlaySound() { soundObject->GetComponent<engine::AudioSource>()-
 
 void SlowZoneWithEffect::OnTriggerEnter(engine::Ref<engine::Collider> other) {
     if (!Tagged(other, SlowZoneTag)) return;
-    SlowDown(characterObject);
+    Apply(characterObject, SlowZoneEnterValues);
     CloneEffect();
     PlaySound();
 }
 
 void SlowZoneWithEffect::OnTriggerExit(engine::Ref<engine::Collider> other) {
     if (!Tagged(other, SlowZoneTag)) return;
-    SpeedUp(characterObject);
+    Apply(characterObject, SlowZoneExitValues);
     PlaySound();
-    CloneEffect(-0.35f);
+    CloneEffect(ExitEffectOffsetY);
 }
 
 void SlowZone::OnTriggerEnter(engine::Ref<engine::Collider> other) {
-    if (Tagged(other, SlowZoneTag)) SlowDown(characterObject);
+    if (Tagged(other, SlowZoneTag)) Apply(characterObject, SlowZoneEnterValues);
 }
 
 void SlowZone::OnTriggerExit(engine::Ref<engine::Collider> other) {
-    if (Tagged(other, SlowZoneTag)) SpeedUp(characterObject);
+    if (Tagged(other, SlowZoneTag)) Apply(characterObject, SlowZoneExitValues);
 }
 
 void EffectTrigger::OnTriggerEnter(engine::Ref<engine::Collider> other) {
@@ -75,35 +73,31 @@ void EffectTrigger::OnTriggerEnter(engine::Ref<engine::Collider> other) {
 }
 
 void SlowLowGravityZone::OnTriggerEnter(engine::Ref<engine::Collider> other) {
-    if (!Tagged(other, SlowZoneTag)) return;
-    ControllerOf<PlayerTwoMoveController>(characterObject).walkSpeed = 2.0f;
-    ControllerOf<PlayerTwoMoveController>(characterObject).trotSpeed = 2.0f;
-    ControllerOf<PlayerTwoMoveController>(characterObject).runSpeed = 4.0f;
-    ControllerOf<PlayerTwoMoveController>(characterObject).gravity = 20.0f;
+    if (Tagged(other, SlowZoneTag)) Apply(characterObject, LowGravityZoneEnterValues);
 }
 
 void SlowLowGravityZone::OnTriggerExit(engine::Ref<engine::Collider> other) {
-    if (!Tagged(other, SlowZoneTag)) return;
-    ControllerOf<PlayerTwoMoveController>(characterObject).walkSpeed = 4.0f;
-    ControllerOf<PlayerTwoMoveController>(characterObject).trotSpeed = 5.0f;
-    ControllerOf<PlayerTwoMoveController>(characterObject).runSpeed = 8.0f;
-    ControllerOf<PlayerTwoMoveController>(characterObject).gravity = 40.0f;
+    if (Tagged(other, SlowZoneTag)) Apply(characterObject, LowGravityZoneExitValues);
 }
 
 void SlipperyZone::OnTriggerEnter(engine::Ref<engine::Collider> other) {
-    if (Tagged(other, SlipperyZoneTag)) ControllerOf<PlayerMoveController>(characterObject).speedSmoothing = 2.0f;
+    if (Tagged(other, SlipperyZoneTag))
+        ControllerOf<PlayerMoveController>(characterObject).speedSmoothing = SlipperyZoneEnterSmoothing;
 }
 
 void SlipperyZone::OnTriggerExit(engine::Ref<engine::Collider> other) {
-    if (Tagged(other, SlipperyZoneTag)) ControllerOf<PlayerMoveController>(characterObject).speedSmoothing = 9.0f;
+    if (Tagged(other, SlipperyZoneTag))
+        ControllerOf<PlayerMoveController>(characterObject).speedSmoothing = SlipperyZoneExitSmoothing;
 }
 
 void PlayerTwoSlipperyZone::OnTriggerEnter(engine::Ref<engine::Collider> other) {
-    if (Tagged(other, SlipperyZoneTag)) ControllerOf<PlayerTwoMoveController>(characterObject).speedSmoothing = 2.0f;
+    if (Tagged(other, SlipperyZoneTag))
+        ControllerOf<PlayerTwoMoveController>(characterObject).speedSmoothing = SlipperyZoneEnterSmoothing;
 }
 
 void PlayerTwoSlipperyZone::OnTriggerExit(engine::Ref<engine::Collider> other) {
-    if (Tagged(other, SlipperyZoneTag)) ControllerOf<PlayerTwoMoveController>(characterObject).speedSmoothing = 9.0f;
+    if (Tagged(other, SlipperyZoneTag))
+        ControllerOf<PlayerTwoMoveController>(characterObject).speedSmoothing = SlipperyZoneExitSmoothing;
 }
 
 }  // namespace game

@@ -13,6 +13,22 @@ namespace game {
 // (not the controllers' defaults), which the character keeps until something else writes.
 // Each write fetches the controller from the character object anew.
 
+// The values written on entry and exit.
+struct SlowZoneTuning {
+    float walkSpeed, trotSpeed, runSpeed, walkAnimationSpeedLimit, trotAnimationSpeedLimit, runAnimationSpeedLimit;
+};
+inline constexpr SlowZoneTuning SlowZoneEnterValues{2.0f, 2.0f, 4.0f, 0.5f, 0.5f, 1.0f};
+inline constexpr SlowZoneTuning SlowZoneExitValues{4.0f, 5.0f, 8.0f, 1.5f, 1.0f, 2.0f};
+struct LowGravityZoneTuning {
+    float walkSpeed, trotSpeed, runSpeed, gravity;
+};
+inline constexpr LowGravityZoneTuning LowGravityZoneEnterValues{2.0f, 2.0f, 4.0f, 20.0f};
+inline constexpr LowGravityZoneTuning LowGravityZoneExitValues{4.0f, 5.0f, 8.0f, 40.0f};
+inline constexpr float SlipperyZoneEnterSmoothing = 2.0f;
+inline constexpr float SlipperyZoneExitSmoothing = 9.0f;
+// The exit effect of the slow zone with effect comes out this far below the zone.
+inline constexpr float ExitEffectOffsetY = -0.35f;
+
 // What the slow zones and the effect trigger share; the three remaining zones declare only
 // the character object.
 class MovementZone : public engine::MonoBehaviour {

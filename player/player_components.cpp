@@ -2,6 +2,7 @@
 
 #include <type_traits>
 
+#include "common/scene_indices.h"
 #include "levels/collectible_counter.h"
 #include "player/animator_visibility.h"
 #include "player/button_animation.h"
@@ -97,6 +98,21 @@ engine::TypeBuilder<Zone> AddMovementZone(engine::TypeRegistry& registry, const 
         type.Field("soundObject", &Zone::soundObject).Field("effectPrefab", &Zone::effectPrefab);
     return type;
 }
+
+engine::Json Figures(const SlowZoneTuning& v) {
+    return {{"walkSpeed", v.walkSpeed},
+            {"trotSpeed", v.trotSpeed},
+            {"runSpeed", v.runSpeed},
+            {"walkAnimationSpeedLimit", v.walkAnimationSpeedLimit},
+            {"trotAnimationSpeedLimit", v.trotAnimationSpeedLimit},
+            {"runAnimationSpeedLimit", v.runAnimationSpeedLimit}};
+}
+
+engine::Json Figures(const LowGravityZoneTuning& v) {
+    return {{"walkSpeed", v.walkSpeed}, {"trotSpeed", v.trotSpeed}, {"runSpeed", v.runSpeed}, {"gravity", v.gravity}};
+}
+
+engine::Json Drift(float up, float back) { return engine::Json::array({0.0f, up, -back}); }
 
 }  // namespace
 
@@ -215,16 +231,30 @@ void RegisterPlayerComponents(engine::TypeRegistry& registry) {
         .Constant("throwLead", ControlSwitchZone::kThrowLead);
 
     // Movement zones, the jump pad and the ground's material.
-    AddMovementZone<SlowZoneWithEffect>(registry, "SlowZoneWithEffect");
-    AddMovementZone<SlowZone>(registry, "SlowZone");
+    AddMovementZone<SlowZoneWithEffect>(registry, "SlowZoneWithEffect")
+        .Constant("onEnter", Figures(SlowZoneEnterValues))
+        .Constant("onExit", Figures(SlowZoneExitValues))
+        .Constant("exitEffectOffsetY", ExitEffectOffsetY);
+    AddMovementZone<SlowZone>(registry, "SlowZone")
+        .Constant("onEnter", Figures(SlowZoneEnterValues))
+        .Constant("onExit", Figures(SlowZoneExitValues));
     AddMovementZone<EffectTrigger>(registry, "EffectTrigger");
-    AddMovementZone<SlowLowGravityZone>(registry, "SlowLowGravityZone");
-    AddMovementZone<SlipperyZone>(registry, "SlipperyZone");
-    AddMovementZone<PlayerTwoSlipperyZone>(registry, "PlayerTwoSlipperyZone");
+    AddMovementZone<SlowLowGravityZone>(registry, "SlowLowGravityZone")
+        .Constant("onEnter", Figures(LowGravityZoneEnterValues))
+        .Constant("onExit", Figures(LowGravityZoneExitValues));
+    AddMovementZone<SlipperyZone>(registry, "SlipperyZone")
+        .Constant("onEnter", engine::Json{{"speedSmoothing", SlipperyZoneEnterSmoothing}})
+        .Constant("onExit", engine::Json{{"speedSmoothing", SlipperyZoneExitSmoothing}});
+    AddMovementZone<PlayerTwoSlipperyZone>(registry, "PlayerTwoSlipperyZone")
+        .Constant("onEnter", engine::Json{{"speedSmoothing", SlipperyZoneEnterSmoothing}})
+        .Constant("onExit", engine::Json{{"speedSmoothing", SlipperyZoneExitSmoothing}});
     registry.Add<JumpPad>("JumpPad")
         .Base("MonoBehaviour")
         .Field("characterObject", &JumpPad::characterObject)
-        .Field("inside", &JumpPad::inside);
+        .Field("inside", &JumpPad::inside)
+        .Constant("liftPerSecond", JumpPad::kLiftPerSecond)
+        .Constant("gravityInside", JumpPad::kGravityInside)
+        .Constant("gravityAfter", JumpPad::kGravityAfter);
     registry.Add<GroundMaterialDetector>("GroundMaterialDetector")
         .Base("MonoBehaviour")
         .Field("slipperyMaterials", &GroundMaterialDetector::slipperyMaterials)
@@ -235,7 +265,8 @@ void RegisterPlayerComponents(engine::TypeRegistry& registry) {
         .Field("groundLayers", &GroundMaterialDetector::groundLayers)
         .Field("lastHit", &GroundMaterialDetector::lastHit)
         .Field("onSlipperyGround", &GroundMaterialDetector::onSlipperyGround)
-        .Field("groundRenderer", &GroundMaterialDetector::groundRenderer);
+        .Field("groundRenderer", &GroundMaterialDetector::groundRenderer)
+        .Constant("materialInstanceSuffix", std::string(MaterialInstanceSuffix));
 
     // Throws and shooters.
     registry.Add<PlayerThrowAction>("PlayerThrowAction")
@@ -258,6 +289,14 @@ void RegisterPlayerComponents(engine::TypeRegistry& registry) {
         .Field("playerNumber", &PlayerThrowAction::playerNumber)
         .Field("throwStateName", &PlayerThrowAction::throwStateName)
         .Field("throwStateLength", &PlayerThrowAction::throwStateLength)
+        .Constant("throwLayer", PlayerThrowAction::kThrowLayer)
+        .Constant("hitLayer", PlayerThrowAction::kHitLayer)
+        .Constant("hitLayerUp", PlayerThrowAction::kHitLayerUp)
+        .Constant("throwSpeed", PlayerThrowAction::kThrowSpeed)
+        .Constant("lifetimes", PlayerThrowAction::kLifetimes)
+        .Constant("fadeRamp", PlayerThrowAction::kFadeRamp)
+        .Constant("fadeStop", PlayerThrowAction::kFadeStop)
+        .Constant("hold", PlayerThrowAction::kHold)
         .Routine("BlendThrowLayer", &PlayerThrowAction::BlendThrowLayer);
     registry.Add<ProjectileShooter>("ProjectileShooter")
         .Base("MonoBehaviour")
@@ -274,7 +313,10 @@ void RegisterPlayerComponents(engine::TypeRegistry& registry) {
         .Field("materialA", &ProjectileShooter::materialA)
         .Field("materialB", &ProjectileShooter::materialB)
         .Field("materialC", &ProjectileShooter::materialC)
-        .Field("materialD", &ProjectileShooter::materialD);
+        .Field("materialD", &ProjectileShooter::materialD)
+        .Constant("rowSpeed", ProjectileShooter::kRowSpeed)
+        .Constant("rowLifetimes", ProjectileShooter::kRowLifetimes)
+        .Constant("clipSpeed", ProjectileShooter::kClipSpeed);
     registry.Add<SimpleProjectileShooter>("SimpleProjectileShooter")
         .Base("MonoBehaviour")
         .Field("prefab", &SimpleProjectileShooter::prefab)
@@ -282,7 +324,8 @@ void RegisterPlayerComponents(engine::TypeRegistry& registry) {
         .Field("lifetime", &SimpleProjectileShooter::lifetime)
         .Field("animationObject", &SimpleProjectileShooter::animationObject)
         .Field("reloadTime", &SimpleProjectileShooter::reloadTime)
-        .Field("timer", &SimpleProjectileShooter::timer);
+        .Field("timer", &SimpleProjectileShooter::timer)
+        .Constant("clipSpeed", SimpleProjectileShooter::kClipSpeed);
 
     // Hits, player two's join and its indicator.
     registry.Add<HitRespawnSequence>("HitRespawnSequence")
@@ -297,7 +340,10 @@ void RegisterPlayerComponents(engine::TypeRegistry& registry) {
         .Field("returnZ", &HitRespawnSequence::returnZ)
         .Field("duration", &HitRespawnSequence::duration)
         .Field("timer", &HitRespawnSequence::timer)
-        .Field("respawnTarget", &HitRespawnSequence::respawnTarget);
+        .Field("respawnTarget", &HitRespawnSequence::respawnTarget)
+        .Constant("hitLayer", HitRespawnSequence::kHitLayer)
+        .Constant("noHitStopLift", HitRespawnSequence::kNoHitStopLift)
+        .Constant("driftPerSecond", Drift(HitRespawnSequence::kDriftUp, HitRespawnSequence::kDriftBack));
     registry.Add<PlayerTwoRespawn>("PlayerTwoRespawn")
         .Base("MonoBehaviour")
         .Field("character", &PlayerTwoRespawn::character)
@@ -320,6 +366,7 @@ void RegisterPlayerComponents(engine::TypeRegistry& registry) {
         .Field("counter", &PlayerTwoRespawn::counter)
         .Field("messageTarget", &PlayerTwoRespawn::messageTarget)
         .Field("joinTime", &PlayerTwoRespawn::joinTime)
+        .Constant("driftPerSecond", Drift(PlayerTwoRespawn::kDriftUp, PlayerTwoRespawn::kDriftBack))
         .Operation("PulseCounter", &PlayerTwoRespawn::PulseCounter)
         .Operation("FinishJoin", &PlayerTwoRespawn::FinishJoin);
     registry.Add<PlayerTwoJoinBehaviour>("PlayerTwoJoinBehaviour").Base("MonoBehaviour");
@@ -332,7 +379,8 @@ void RegisterPlayerComponents(engine::TypeRegistry& registry) {
         .Field("screenPoint", &SecondPlayerIndicator::screenPoint)
         .Field("referenceWidth", &SecondPlayerIndicator::referenceWidth)
         .Field("referenceHeight", &SecondPlayerIndicator::referenceHeight)
-        .Field("margin", &SecondPlayerIndicator::margin);
+        .Field("margin", &SecondPlayerIndicator::margin)
+        .Constant("offInScenes", engine::Json::array({SceneBoot, SceneTitle, SceneInterlude, SceneAfterIntro}));
 }
 
 }  // namespace game

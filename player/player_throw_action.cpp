@@ -12,10 +12,6 @@
 namespace game {
 
 namespace {
-constexpr int kThrowLayer = 1;
-constexpr int kHitLayer = 2;
-constexpr float kHitLayerUp = 0.001f;
-constexpr float kThrowSpeed = 11.0f;
 constexpr const char* kBlendRoutine = "BlendThrowLayer";
 }  // namespace
 
@@ -38,9 +34,9 @@ void PlayerThrowAction::Update() {
         const engine::Ref<engine::Material> worn = characterRenderer->sharedMaterial();
         // Each test on its own: a material listed twice clones twice, and the last clone flies.
         bool launched = false;
-        if (worn == material1) launched = Launch(projectilePrefab1, 1.0f);
-        if (worn == material2) launched = Launch(projectilePrefab2, 2.0f);
-        if (worn == material3) launched = Launch(projectilePrefab3, 3.0f);
+        if (worn == material1) launched = Launch(projectilePrefab1, kLifetimes[0]);
+        if (worn == material2) launched = Launch(projectilePrefab2, kLifetimes[1]);
+        if (worn == material3) launched = Launch(projectilePrefab3, kLifetimes[2]);
         if (launched) {
             lastProjectile->GetComponent<engine::Rigidbody>()->setVelocity(
                 transform().TransformDirection(engine::Vector3(0.0f, 0.0f, projectileSpeed)));
@@ -68,14 +64,14 @@ engine::Coroutine PlayerThrowAction::PlayerThrowLayerBlend() {
     throwStateLength = length;
     // The fades stop at 0.15 of the length on a 0.2 ramp: the weight never quite reaches 1
     // (or 0) before it is set outright.
-    for (float fadeIn = 0.0f; fadeIn < 0.15f * length; fadeIn += engine::Time::deltaTime()) {
-        animator->SetLayerWeight(kThrowLayer, engine::Mathf::Lerp(0.0f, 1.0f, fadeIn / (0.2f * length)));
+    for (float fadeIn = 0.0f; fadeIn < kFadeStop * length; fadeIn += engine::Time::deltaTime()) {
+        animator->SetLayerWeight(kThrowLayer, engine::Mathf::Lerp(0.0f, 1.0f, fadeIn / (kFadeRamp * length)));
         co_yield nullptr;
     }
     animator->SetLayerWeight(kThrowLayer, 1.0f);
-    co_yield engine::WaitForSeconds(0.7f * length);
-    for (float fadeOut = 0.0f; fadeOut < 0.15f * length; fadeOut += engine::Time::deltaTime()) {
-        animator->SetLayerWeight(kThrowLayer, engine::Mathf::Lerp(1.0f, 0.0f, fadeOut / (0.2f * length)));
+    co_yield engine::WaitForSeconds(kHold * length);
+    for (float fadeOut = 0.0f; fadeOut < kFadeStop * length; fadeOut += engine::Time::deltaTime()) {
+        animator->SetLayerWeight(kThrowLayer, engine::Mathf::Lerp(1.0f, 0.0f, fadeOut / (kFadeRamp * length)));
         co_yield nullptr;
     }
     animator->SetLayerWeight(kThrowLayer, 0.0f);

@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <string>
 
 #include "engine/animation/animator.h"
@@ -19,6 +20,16 @@ namespace game {
 // starts while the hit layer (layer 2) is up.
 class PlayerThrowAction : public engine::MonoBehaviour {
 public:
+    static constexpr int kThrowLayer = 1;
+    static constexpr int kHitLayer = 2;
+    static constexpr float kHitLayerUp = 0.001f;  // a hit layer this heavy blocks the throw
+    static constexpr float kThrowSpeed = 11.0f;
+    static constexpr std::array<float, 3> kLifetimes{1.0f, 2.0f, 3.0f};  // by material 1, 2, 3
+    // Of the state's length: the fades' ramp, where they stop, and the hold between them.
+    static constexpr float kFadeRamp = 0.2f;
+    static constexpr float kFadeStop = 0.15f;
+    static constexpr float kHold = 0.7f;
+
     engine::Ref<engine::GameObject> projectilePrefab1;
     engine::Ref<engine::GameObject> projectilePrefab2;
     engine::Ref<engine::GameObject> projectilePrefab3;

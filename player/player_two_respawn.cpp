@@ -20,11 +20,6 @@
 
 namespace game {
 
-namespace {
-const engine::Vector3 kDrift(0.0f, 0.2f, -0.6f);
-constexpr float kDriftRate = 8.0f;
-}  // namespace
-
 void PlayerTwoRespawn::Start() {
     inputPlayer = engine::ReInput::GetPlayer(PlayerTwoInputId);
     messageTarget = engine::GameObject::FindGameObjectWithTag(MessageTargetTag);
@@ -59,7 +54,7 @@ void PlayerTwoRespawn::Update() {
     if (hitActive) {
         character->GetComponent<engine::Animation>()->Play(PlayerTwoHitClip);
         character->GetComponent<PlayerTwoMoveController>()->setEnabled(false);
-        character->transform().Translate(kDrift * kDriftRate * engine::Time::deltaTime());
+        character->transform().Translate(engine::Vector3(0.0f, kDriftUp, -kDriftBack) * engine::Time::deltaTime());
         timer += engine::Time::deltaTime();
         if (timer >= driftDuration) {
             character->GetComponent<PlayerTwoMoveController>()->setEnabled(true);

@@ -17,6 +17,10 @@ class CollectibleCounter;
 // the return share one timer, so when both run it advances twice a frame.
 class PlayerTwoRespawn : public engine::MonoBehaviour {
 public:
+    // The hit's drift, (0, 0.2, -0.6) times 8 along the character's own axes, per second.
+    static constexpr float kDriftUp = 0.2f * 8.0f;
+    static constexpr float kDriftBack = 0.6f * 8.0f;
+
     engine::Ref<engine::GameObject> character;
     engine::Ref<engine::GameObject> hitSoundObject;
     engine::Ref<engine::GameObject> flashObject;

@@ -12,9 +12,6 @@ namespace game {
 
 namespace {
 
-constexpr float kThrowClipSpeed = 2.0f;
-constexpr float kShootClipSpeed = 3.0f;
-
 engine::Ref<engine::GameObject> Clone(const engine::Ref<engine::GameObject>& prefab, const engine::Transform& at) {
     return engine::Object::Instantiate(prefab, at.position(), at.rotation());
 }
@@ -50,27 +47,27 @@ void ProjectileShooter::Update() {
         if (Worn() == materialB) {
             shot = Clone(prefabB, transform());
             matched = true;
-            speed = 11;
-            lifetime = 1.0f;
+            speed = kRowSpeed;
+            lifetime = kRowLifetimes[0];
         }
         if (Worn() == materialC) {
             shot = Clone(prefabC, transform());
             matched = true;
-            speed = 11;
-            lifetime = 2.0f;
+            speed = kRowSpeed;
+            lifetime = kRowLifetimes[1];
         }
         if (Worn() == materialD) {
             shot = Clone(prefabD, transform());
             matched = true;
-            speed = 11;
-            lifetime = 3.0f;
+            speed = kRowSpeed;
+            lifetime = kRowLifetimes[2];
         }
         if (matched) {
             Fire(shot, transform(), speed, lifetime);
             timer = 0.0f;
         }
     }
-    if (timer <= reloadTime) PlayClip(animationObject, Throw, kThrowClipSpeed);
+    if (timer <= reloadTime) PlayClip(animationObject, Throw, kClipSpeed);
 }
 
 void SimpleProjectileShooter::Update() {
@@ -79,7 +76,7 @@ void SimpleProjectileShooter::Update() {
         Fire(Clone(prefab, transform()), transform(), speed, lifetime);
         timer = 0.0f;
     }
-    if (timer <= reloadTime) PlayClip(animationObject, ShootClip, kShootClipSpeed);
+    if (timer <= reloadTime) PlayClip(animationObject, ShootClip, kClipSpeed);
 }
 
 }  // namespace game

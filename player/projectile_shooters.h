@@ -1,4 +1,6 @@
 #pragma once
+#include <array>
+
 #include "engine/core/game_object.h"
 #include "engine/core/mono_behaviour.h"
 #include "engine/render/material.h"
@@ -13,6 +15,10 @@ namespace game {
 // row A keeps whatever the last shot left.
 class ProjectileShooter : public engine::MonoBehaviour {
 public:
+    static constexpr int kRowSpeed = 11;                           // rows B-D
+    static constexpr std::array<float, 3> kRowLifetimes{1.0f, 2.0f, 3.0f};  // rows B, C, D
+    static constexpr float kClipSpeed = 2.0f;
+
     engine::Ref<engine::GameObject> prefabA;
     engine::Ref<engine::GameObject> prefabB;
     engine::Ref<engine::GameObject> prefabC;
@@ -36,6 +42,8 @@ private:
 
 class SimpleProjectileShooter : public engine::MonoBehaviour {
 public:
+    static constexpr float kClipSpeed = 3.0f;
+
     engine::Ref<engine::GameObject> prefab;
     int speed = 8;
     float lifetime = 0.0f;

@@ -107,6 +107,12 @@ template <> struct FieldCodec<std::string> {
     }
 };
 
+// A value kept as it stands: a table of a class's fixed figures.
+template <> struct FieldCodec<Json> {
+    static Json Write(const Json& v, FieldWriter&) { return v; }
+    static void Read(const Json& j, Json& v, FieldReader&) { v = j; }
+};
+
 // Fixed-size number arrays: vectors, colours, rects.
 void ReadNumbers(const Json& j, float* out, size_t minCount, size_t maxCount, const char* what);
 template <> struct FieldCodec<Vector2> {
