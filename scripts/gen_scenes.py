@@ -188,8 +188,9 @@ def prefab_fader():
 
 
 def prefab_level_hud():
-    # The message-target object: the counter, and the fader of the renderers that the level
-    # gate and the hazards announce. The two notices are the level gate's refusal.
+    # The message-target object: the counter, the fader of the renderers that the level gate
+    # and the hazards announce, and the impact effects of hits and breakables. The two notices
+    # are the level gate's refusal.
     return {"objects": [
         {"id": "hud", "name": "CollectibleHud", "tag": "CollectibleCounter", "components": [
             {"type": "Canvas", "sortingOrder": 50},
@@ -198,7 +199,10 @@ def prefab_level_hud():
             {"type": "CollectibleCounter", "text": ref("text", "Text"), "idleAnimator": ref("hud", "Animator"),
              "changeAnimator": ref("text", "Animator"), "pulseAnimator": ref("hud", "Animator"),
              "icon": ref("icon", "Image")},
-            {"type": "MaterialFloatFader"}]},
+            {"type": "MaterialFloatFader"},
+            {"type": "ImpactEffectPool", "firstParent": ref("impact_effects"), "firstEffectPrefab": {"prefab": "impact_dust"},
+             "secondParent": ref("impact_effects"), "secondEffectPrefab": {"prefab": "impact_flash"}}]},
+        {"id": "impact_effects", "name": "ImpactEffects", "parent": "hud"},
         {"id": "text", "name": "CounterText", "parent": "hud", "components": [
             {"type": "RectTransform", "anchorMin": [0, 1], "anchorMax": [0, 1], "pivot": [0, 1],
              "sizeDelta": [160, 48], "anchoredPosition": [72, -16]},
