@@ -109,21 +109,11 @@ bool ImguiMenuPage::DrawItem(const std::string& text, const GUIStyle& style, boo
     return clicked;
 }
 
-bool ImguiMenuPage::Button(const std::string& text, bool enabled) {
-    const bool highlighted = Highlighted();
-    bool result = false;
-    if (DrawItem(text, highlighted ? highlightedButtonStyle : buttonStyle, enabled)) {
-        highlight = itemIndex;
-        result = true;
-    } else if (confirm && enabled && highlighted) {
-        result = IsLayoutEvent();
-        confirm = false;
-    }
-    ++itemIndex;
-    return result;
-}
+bool ImguiMenuPage::Button(const std::string& text, bool enabled) { return ButtonItem(text, enabled, false); }
 
-bool ImguiMenuPage::BackButton(const std::string& text, bool enabled) {
+bool ImguiMenuPage::BackButton(const std::string& text, bool enabled) { return ButtonItem(text, enabled, true); }
+
+bool ImguiMenuPage::ButtonItem(const std::string& text, bool enabled, bool answersBack) {
     const bool highlighted = Highlighted();
     bool result = false;
     if (DrawItem(text, highlighted ? highlightedButtonStyle : buttonStyle, enabled)) {
@@ -132,7 +122,7 @@ bool ImguiMenuPage::BackButton(const std::string& text, bool enabled) {
     } else if (confirm && enabled && highlighted) {
         result = IsLayoutEvent();
         confirm = false;
-    } else if (enabled && back) {
+    } else if (answersBack && enabled && back) {
         // Cancel activates the back button wherever the highlight is.
         result = IsLayoutEvent();
         back = false;

@@ -70,6 +70,8 @@ public:
 private:
     // Draws the next selectable item; true when the pointer clicked it.
     bool DrawItem(const std::string& text, const engine::GUIStyle& style, bool enabled);
+    // A button item; the back button also answers Cancel wherever the highlight is.
+    bool ButtonItem(const std::string& text, bool enabled, bool answersBack);
     bool Highlighted() const { return highlight == itemIndex; }
 };
 
