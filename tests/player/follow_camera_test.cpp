@@ -124,6 +124,47 @@ TEST_F(FollowCameraTest, AStartUpSnapCompletesOverTheNextFrames) {
     EXPECT_LT(HeadingError(CameraHeading(), 120), 3.0f);
 }
 
+// Camera and controller in one loop: a stick held sideways steers toward the camera's side, the
+// camera eases after the new heading, and that side turns with it. The character walks a circle
+// with the camera at its flank, the heading turning at the angular speed limit; the camera never
+// comes round behind or in front of it.
+TEST_F(FollowCameraTest, ASidewaysStickCirclesWithTheCameraAtTheCharactersSide) {
+    for (float stick : {1.0f, -1.0f}) {
+        SCOPED_TRACE(testing::Message() << "MoveHorizontal " << stick);
+        Fresh();
+        Json player = Character("p1", "PlayerMoveController", {0, 0, 0}, Json::object(),
+                                {{{"type", "FollowCamera"}, {"freeRotation", true}}});
+        Json objects = {Ground(), MainCamera({0, 4, -7}, {20, 0, 0}), player};
+        for (auto& s : Sounds("p1")) objects.push_back(s);
+        ASSERT_TRUE(Spawn(objects));
+        camera = Find<FollowCamera>("p1");
+        EXPECT_FALSE(camera->snap);
+        Script(In(5, "MoveHorizontal", std::to_string(stick)));
+        RunTo(60);  // past the lock after the start
+
+        float turned = 0, fastest = 0, widest = 0;
+        for (int frame = 60; frame < 60 + 24 * 60; ++frame) {
+            const float before = CameraHeading();
+            Frames(1);
+            const float step = engine::Mathf::DeltaAngle(before, CameraHeading());
+            turned += step;
+            fastest = std::max(fastest, std::fabs(step));
+            // The character faces the camera's side of the stick ...
+            const Vector3 look = Cam().forward();
+            const float side = Vector3::SignedAngle(Vector3(look.x, 0, look.z), camera->transform().forward(),
+                                                    Vector3::up());
+            widest = std::max(widest, std::fabs(side - 90.0f * stick));
+            // ... and the camera keeps looking at it.
+            const Vector3 toCharacter = camera->transform().position() - Cam().position();
+            ASSERT_LT(Vector3::Angle(Vector3(look.x, 0, look.z), Vector3(toCharacter.x, 0, toCharacter.z)), 0.5f);
+        }
+        EXPECT_LT(widest, 2.0f);
+        EXPECT_LE(fastest, camera->angularMaxSpeed * kFrame + 1e-3f);
+        // Round the character's way, at close to the speed limit: once in 24 s.
+        EXPECT_NEAR(turned * stick, 24 * camera->angularMaxSpeed, 24 * 1.0f);
+    }
+}
+
 TEST_F(FollowCameraTest, HeightIgnoresSmallHopsButFollowsDrops) {
     struct Case {
         bool jumping;
