@@ -1,6 +1,7 @@
 #include "frontend/on_screen_log_console.h"
 
 #include <iostream>
+#include <utility>
 
 #include "common/object_names.h"
 #include "common/presentation_names.h"
@@ -13,8 +14,15 @@ namespace {
 // Every occurrence of `from`; an empty `from` replaces nothing.
 void ReplaceAll(std::string& text, std::string_view from, std::string_view to) {
     if (from.empty()) return;
-    for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
-        text.replace(at, from.size(), to);
+    std::string out;
+    size_t start = 0;
+    for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, start)) {
+        out.append(text, start, at - start).append(to);
+        start = at + from.size();
+    }
+    if (start == 0) return;
+    out.append(text, start);
+    text = std::move(out);
 }
 }  // namespace
 

@@ -118,6 +118,15 @@ TEST(OnScreenLogConsoleTest, KeepsTheLast16LinesEachOnOneLine) {
               std::string("two") + game::JoinSeparator + "parts" + game::JoinSeparator + "end");
     // An empty strip text takes nothing out (and ends).
     EXPECT_EQ(OnScreenLogConsole::OneLine("a b", ""), "a b");
+    // Every occurrence goes, at either end and side by side; a separator that forms the strip
+    // text again with its neighbours is not taken out a second time.
+    struct Case {
+        const char *message, *strip, *line;
+    } cases[] = {
+        {"<br>a<br><br>b<br>", "<br>", " a  b "}, {"\n", "<br>", " "}, {"plain", "<br>", "plain"},
+        {"   ", "  ", "  "},                     {"a..b", ".", "a  b"}, {"a. .b", ". .", "a b"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(OnScreenLogConsole::OneLine(c.message, c.strip), c.line) << c.message;
 }
 
 TEST(OnScreenLogConsoleTest, TheBoxGrowsWithTheLines) {

@@ -154,7 +154,9 @@ TEST(Level03JoinHitThrowPause, BothPlayersPauseAndTheGameResumesBothWays) {
     EXPECT_EQ(run.dump["timeScale"], 1.0);
     const json* cam = FindObject(run.dump, "main_camera");
     for (auto& c : (*cam)["components"]) {
-        if (c["type"] == "PauseMenu") EXPECT_TRUE(c["enabled"].get<bool>());
+        if (c["type"] == "PauseMenu") {
+            EXPECT_TRUE(c["enabled"].get<bool>());
+        }
         if (c["type"] == "PauseMenuAnimated") {
             EXPECT_FALSE(c["enabled"].get<bool>());
             EXPECT_FALSE(c["fields"]["resuming"].get<bool>());

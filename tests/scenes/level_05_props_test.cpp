@@ -126,8 +126,11 @@ TEST_F(Level05Props, AllFiveCratesBrokeAndWentAfterTheirDelay) {
         EXPECT_TRUE(prop["broken"].get<bool>());
         EXPECT_EQ(prop["breakDelay"], 0.8f);
         EXPECT_GE(prop["breakTimer"].get<double>(), 0.8);
-        if (n == 2) EXPECT_EQ(FindObject(dump, "crate2"), nullptr);  // destroyed
-        else EXPECT_FALSE(Object(dump, "crate" + std::to_string(n))["active"].get<bool>());
+        if (n == 2) {
+            EXPECT_EQ(FindObject(dump, "crate2"), nullptr);  // destroyed
+        } else {
+            EXPECT_FALSE(Object(dump, "crate" + std::to_string(n))["active"].get<bool>());
+        }
     }
     EXPECT_FALSE(Enabled(dump, "crate1", "BoxCollider"));
     EXPECT_FALSE(Enabled(dump, "crate3_lid", "BoxCollider"));

@@ -106,9 +106,13 @@ TEST_P(Reliability, AnswersWithItsMessageAndExitCode) {
     for (const auto& [path, text] : c.files) {
         fs::path p = dir / path;
         fs::create_directories(p.parent_path());
-        if (text == kFifo) ASSERT_EQ(::mkfifo(p.c_str(), 0644), 0) << p;
-        else if (text == kDirectory) fs::create_directories(p / "inside");
-        else WriteFile(p, text);
+        if (text == kFifo) {
+            ASSERT_EQ(::mkfifo(p.c_str(), 0644), 0) << p;
+        } else if (text == kDirectory) {
+            fs::create_directories(p / "inside");
+        } else {
+            WriteFile(p, text);
+        }
     }
     std::string args = Replace(c.args, "{dir}", dir.string());
     // Bounded in time, so that a run that would hang fails instead of stalling the suite.

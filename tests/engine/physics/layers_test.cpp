@@ -135,14 +135,23 @@ TEST_F(LayersTest, SceneFilesNameLayersForObjectsAndMasks) {
     // The dump names the layer as the file does, and gives a mask by its bits.
     Json dump = DumpState();
     for (const Json& o : dump["objects"]) {
-        if (o["id"] == "floor") EXPECT_EQ(o["layer"], "Ground");
-        if (o["id"] == "plain") EXPECT_EQ(o["layer"], "Default");
-        if (o["id"] == "p") EXPECT_EQ(o["components"][0]["fields"]["groundLayers"], (1 << 8) | (1 << 4));
+        if (o["id"] == "floor") {
+            EXPECT_EQ(o["layer"], "Ground");
+        }
+        if (o["id"] == "plain") {
+            EXPECT_EQ(o["layer"], "Default");
+        }
+        if (o["id"] == "p") {
+            EXPECT_EQ(o["components"][0]["fields"]["groundLayers"], (1 << 8) | (1 << 4));
+        }
     }
     GameObject::Find("Plain")->setLayer(17);  // a layer without a name: by its number
     dump = DumpState();
-    for (const Json& o : dump["objects"])
-        if (o["id"] == "plain") EXPECT_EQ(o["layer"], 17);
+    for (const Json& o : dump["objects"]) {
+        if (o["id"] == "plain") {
+            EXPECT_EQ(o["layer"], 17);
+        }
+    }
 
     const struct {
         const char* scene;

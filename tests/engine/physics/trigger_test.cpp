@@ -190,10 +190,11 @@ TEST_F(TriggerTest, WhichPairsReport) {
         make(c.a, "a");
         make(c.b, "b");
         Step();
-        if (c.reports)
+        if (c.reports) {
             EXPECT_EQ(Take(), (std::vector<std::string>{"a:Enter(b)", "b:Enter(a)"}));
-        else
+        } else {
             EXPECT_TRUE(Take().empty());
+        }
     }
 }
 
