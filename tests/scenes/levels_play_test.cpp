@@ -202,8 +202,9 @@ TEST(LevelRun, EveryCourseIsPlayedFromItsStartThroughItsGoalBackToTheHub) {
 namespace {
 
 // Level 3 is laid out by hand: back along it over the bridges that its three collectibles open,
-// through both checkpoints and the goal, off the far end into the fall volume, which puts player
-// one back at the second checkpoint; then a quarter turn east into the portal home.
+// over the plate that lights the goal's markers, through both checkpoints and the goal, off the
+// far end into the fall volume, which puts player one back at the second checkpoint; then a
+// quarter turn east into the portal home.
 constexpr const char* kLevelThree = R"(# back along the level, off the far end
 0.5 player0 MoveVertical -1
 15.0 player0 MoveVertical 0
@@ -227,6 +228,12 @@ TEST(LevelRun, LevelThreeIsPlayedThroughItsGoalIntoTheFallAndHome) {
     EXPECT_EQ(run.dump["prefs"]["CollectiblesScene3"], 3);
     EXPECT_EQ(run.dump["prefs"]["Goal1Done"], 1);
     EXPECT_EQ(Count(run, [](const json& e) { return Trigger(e, "Checkpoint2", "PlayerOne"); }), 2);
+    // The goal's markers are lit by the plate before the second checkpoint, on the way to it.
+    EXPECT_EQ(Count(run, [](const json& e) { return Trigger(e, "MarkerSwitch", "PlayerOne"); }), 1);
+    auto entered = [&](const char* volume) {
+        return FirstEvent(run, "trigger", [&](const json& e) { return Trigger(e, volume, "PlayerOne"); })["time"];
+    };
+    EXPECT_LT(entered("MarkerSwitch").get<double>(), entered("LevelGoal").get<double>());
     EXPECT_EQ(Count(run, [](const json& e) { return Trigger(e, "FallVolume", "PlayerOne"); }), 1);
     EXPECT_EQ(Count(run, [](const json& e) { return Trigger(e, "Portal", "PlayerOneInteract"); }), 1);
     auto saved = SaveFile(dir);
@@ -239,37 +246,59 @@ TEST(LevelRun, LevelThreeIsPlayedThroughItsGoalIntoTheFallAndHome) {
 
 namespace {
 
-// Level 5 is the props course with a lane along its east wall: a quarter turn east to the wall,
-// a quarter turn north along it, the lane's collectibles, its hazard strip (once into it and
-// back from the first checkpoint, then jumped), the goal and the level gate.
-constexpr const char* kLevelFive = R"(# east to the lane's wall
-0.5 player0 MoveHorizontal 1
-0.75 player0 MoveHorizontal 0
-1.0 player0 CameraSnap down
-1.6 player0 CameraSnap up
-2.0 player0 MoveVertical 1
-8.0 player0 MoveVertical 0
+// Level 5 is the props course with a lane along its east wall. Player two joins at once, player
+// one pauses and player two resumes; then a quarter turn east to the wall and a quarter turn
+// north along it, through a red dye and a throw by each player, the lane's collectibles, the ice
+// and its hit strip (once into it and back from the first checkpoint, then jumped), the mud that
+// the shooter fires across, the jump pad up to the ledge, whose switch lights the goal's markers,
+// the goal and the level gate.
+constexpr const char* kLevelFive = R"(# player two joins; player one pauses, player two resumes
+0.2 player1 Pause down
+0.3 player1 Pause up
+0.3 player0 Pause down
+0.4 player0 Pause up
+1.4 player1 Pause down
+1.5 player1 Pause up
+# east to the lane's wall
+1.5 player0 MoveHorizontal 1
+1.75 player0 MoveHorizontal 0
+2.0 player0 CameraSnap down
+2.6 player0 CameraSnap up
+3.0 player0 MoveVertical 1
+9.0 player0 MoveVertical 0
 # north along it
-8.5 player0 MoveHorizontal -1
-8.75 player0 MoveHorizontal 0
-9.0 player0 CameraSnap down
-9.6 player0 CameraSnap up
-10.0 player0 MoveVertical 1
-# over the hazard after it sent player one back
-23.1 player0 Jump down
-23.8 player0 Jump up
+9.5 player0 MoveHorizontal -1
+9.75 player0 MoveHorizontal 0
+10.0 player0 CameraSnap down
+10.6 player0 CameraSnap up
+11.0 player0 MoveVertical 1
+# both throw
+13.0 player0 Throw down
+13.0 player1 Throw down
+13.1 player0 Throw up
+13.1 player1 Throw up
+# over the hit strip after it sent player one back
+24.15 player0 Jump down
+24.85 player0 Jump up
+# the shooter fires across the mud
+28.0 button Fire1 down
+28.1 button Fire1 up
 )";
+// Real time runs one second ahead of game time from the pause on.
+constexpr double kPaused = 1.0;
+const json kLevelFivePrefs = {{"CollectiblesScene3", 3}};
 
 TEST(LevelRun, LevelFivesLaneIsPlayedThroughItsGoalBackToTheHub) {
     std::filesystem::path dir;
-    auto run = Play("course-5", "--scene 5 --seconds 38", kLevelFive, {{"CollectiblesScene3", 3}}, &dir);
+    auto run = Play("course-5", "--scene 5 --seconds 39", kLevelFive, kLevelFivePrefs, &dir);
     ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_EQ(ErrorsIn(run, 5), 0) << run.output;
     EXPECT_EQ(run.dump["scene"], 4);
-    EXPECT_EQ(run.dump["prefs"]["CollectiblesScene5"], 12);
+    EXPECT_EQ(run.dump["prefs"]["CollectiblesScene5"], 13);  // the lane's twelve and the ledge's
     EXPECT_EQ(run.dump["prefs"]["Goal2Done"], 1);
     EXPECT_EQ(run.dump["prefs"]["LevelGateOpened"], 1);
-    EXPECT_EQ(Count(run, [](const json& e) { return Trigger(e, "Hazard", "PlayerOne"); }), 1);
+    EXPECT_EQ(run.dump["prefs"]["PlayerTwoJoined"], 1);
+    EXPECT_EQ(Count(run, [](const json& e) { return Trigger(e, "HitStrip", "PlayerOne"); }), 1);
     EXPECT_EQ(Count(run, [](const json& e) {
                   return e.value("event", "") == "message" && e.value("name", "") == "Respawn";
               }),
@@ -277,8 +306,182 @@ TEST(LevelRun, LevelFivesLaneIsPlayedThroughItsGoalBackToTheHub) {
     EXPECT_EQ(Count(run, [](const json& e) { return Trigger(e, "LevelGoal", "PlayerOne"); }), 1);
     auto saved = SaveFile(dir);
     ASSERT_TRUE(saved);
-    EXPECT_EQ(saved->values.at(2), 12);
+    EXPECT_EQ(saved->values.at(2), 13);
     EXPECT_EQ(saved->values.at(11), 1);  // Goal2Done
+}
+
+// The same run stopped just before the level gate.
+class LevelFiveLane : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        run = new GameRun(Play("lane-5", "--scene 5 --seconds 34", kLevelFive, kLevelFivePrefs));
+    }
+    static void TearDownTestSuite() {
+        delete run;
+        run = nullptr;
+    }
+    static const json& Field(const std::string& id, const std::string& type, const std::string& field) {
+        return Fields(run->dump, id, type)[field];
+    }
+    static bool Enabled(const std::string& id, const std::string& type) {
+        if (const json* o = FindObject(run->dump, id))
+            for (auto& c : (*o)["components"])
+                if (c["type"] == type) return c.value("enabled", false);
+        ADD_FAILURE() << "no " << type << " on " << id;
+        return false;
+    }
+    static std::vector<json> Events(const std::function<bool(const json&)>& match) {
+        std::vector<json> out;
+        for (auto& e : run->trace)
+            if (match(e)) out.push_back(e);
+        return out;
+    }
+    // Events of one type whose `key` is `value`.
+    static std::vector<json> Events(const std::string& type, const std::string& key, const std::string& value) {
+        return Events([&](const json& e) { return e.value("event", "") == type && e.value(key, "") == value; });
+    }
+    static double EnteredAt(const std::string& volume) {
+        for (auto& e : run->trace)
+            if (Trigger(e, volume, "PlayerOne")) return e["time"];
+        ADD_FAILURE() << "player one never entered " << volume;
+        return -1;
+    }
+    static GameRun* run;
+};
+GameRun* LevelFiveLane::run = nullptr;
+
+TEST_F(LevelFiveLane, PlayerTwoJoinsOnItsPauseAndItsArrowShowsWhereItWaits) {
+    ASSERT_EQ(run->exitCode, 0) << run->output;
+    EXPECT_EQ(Errors(*run), 0) << run->output;
+    EXPECT_TRUE(Field("player_two", "PlayerTwoRespawn", "joined").get<bool>());
+    EXPECT_NEAR(Field("player_two", "PlayerTwoRespawn", "joinTime").get<double>(), 0.2, 1e-3);
+    EXPECT_TRUE(Enabled("player_two_join", "PlayerTwoJoinBehaviour"));
+    // Brought from its dais to player one's side 1.3 s after the join.
+    auto arrival = Events("clip_play", "source", "PlayerTwoArrivalSound");
+    ASSERT_EQ(arrival.size(), 1u);
+    EXPECT_NEAR(arrival[0]["time"].get<double>(), 1.5, 0.02);
+    // Player one has run far up the lane since: the arrow stands at the screen's edge.
+    EXPECT_TRUE(Field("hud", "SecondPlayerIndicator", "found").get<bool>());
+    const json* arrow = FindObject(run->dump, "player_two_arrow");
+    ASSERT_NE(arrow, nullptr);
+    EXPECT_TRUE((*arrow)["active"].get<bool>());
+}
+
+TEST_F(LevelFiveLane, PlayerOnePausesAndJoinedPlayerTwoResumes) {
+    std::vector<std::pair<double, double>> scales;  // real time, value
+    for (auto& e : run->trace)
+        if (e.value("event", "") == "timescale")
+            scales.emplace_back(e["realtime"].get<double>(), e["value"].get<double>());
+    ASSERT_EQ(scales.size(), 2u);
+    EXPECT_NEAR(scales[0].first, 0.4, 0.02);  // player one's release
+    EXPECT_EQ(scales[0].second, 0.0);
+    EXPECT_NEAR(scales[1].first, 1.4, 0.02);  // player two's press
+    EXPECT_EQ(scales[1].second, 1.0);
+    std::vector<std::string> notices;
+    for (auto& e : Events("message", "target", "CollectibleHud"))
+        if (e["name"] == "PauseGame" || e["name"] == "ResumeGame") notices.push_back(e["name"]);
+    EXPECT_EQ(notices, (std::vector<std::string>{"PauseGame", "ResumeGame"}));
+    EXPECT_NEAR(run->dump["time"].get<double>(), 34.0 - kPaused, 0.05);
+    EXPECT_TRUE(Enabled("main_camera", "PauseMenu"));
+    EXPECT_FALSE(Enabled("main_camera", "PauseMenuAnimated"));
+    EXPECT_FALSE(Field("hud", "PauseMessageReceiver", "paused").get<bool>());
+}
+
+TEST_F(LevelFiveLane, BothPlayersThrowAndTheShooterFiresAcrossTheMud) {
+    // Dyed red, player one throws the small ball; player two throws without a ball.
+    EXPECT_EQ(Field("player_one_body", "MeshRenderer", "materials")[0], "player_red");
+    EXPECT_FLOAT_EQ(Field("player_one", "PlayerThrowAction", "projectileLifetime").get<float>(), 1.0f);
+    for (const char* player : {"player_one", "player_two"}) {
+        SCOPED_TRACE(player);
+        EXPECT_GT(Field(player, "PlayerThrowAction", "throwStateLength").get<double>(), 0.0);  // the blend ran
+        EXPECT_FALSE(Field(player, "PlayerThrowAction", "busy").get<bool>());
+    }
+    // The shooter wears green, row C: speed 11 and 2 s. Fired with player one in the mud.
+    EXPECT_EQ(Field("lane_shooter", "ProjectileShooter", "speed"), 11);
+    EXPECT_FLOAT_EQ(Field("lane_shooter", "ProjectileShooter", "lifetime").get<float>(), 2.0f);
+    auto shot = Events("state", "object", "ProjectileShooter");
+    ASSERT_FALSE(shot.empty());
+    const double fired = shot[0]["time"];
+    EXPECT_GT(fired, EnteredAt("LaneMud"));
+    EXPECT_NEAR(fired, 28.0 - kPaused, 0.02);
+}
+
+TEST_F(LevelFiveLane, TheIceTheMudAndThePadLeaveTheirExitValuesOnPlayerOne) {
+    EXPECT_LT(EnteredAt("LaneSlippery"), EnteredAt("HitStrip"));
+    EXPECT_LT(EnteredAt("LaneMud"), EnteredAt("JumpPad"));
+    const json& move = Fields(run->dump, "player_one", "PlayerMoveController");
+    const struct {
+        const char* field;
+        double value;
+    } exits[] = {
+        {"speedSmoothing", 9.0},          {"walkSpeed", 4.0},
+        {"trotSpeed", 5.0},               {"runSpeed", 8.0},
+        {"walkAnimationSpeedLimit", 1.5}, {"trotAnimationSpeedLimit", 1.0},
+        {"runAnimationSpeedLimit", 2.0},  {"gravity", 40.0},
+    };
+    for (const auto& x : exits) EXPECT_FLOAT_EQ(move[x.field].get<float>(), x.value) << x.field;
+    // The mud's whoosh on the way in and out.
+    EXPECT_EQ(Events("clip_play", "source", "ZoneSound").size(), 2u);
+}
+
+TEST_F(LevelFiveLane, TheHitStripSendsPlayerOneBackToTheFirstCheckpointAfterItsDrift) {
+    auto spawn = Events("message", "name", "Spawn");
+    auto respawn = Events("message", "name", "Respawn");
+    ASSERT_EQ(spawn.size(), 1u);
+    ASSERT_EQ(respawn.size(), 1u);
+    EXPECT_NEAR(spawn[0]["time"].get<double>(), EnteredAt("HitStrip"), 1e-6);
+    EXPECT_NEAR(respawn[0]["time"].get<double>() - spawn[0]["time"].get<double>(), 1.0, 0.02);
+    // Put back at the first checkpoint, whose trigger holds its spawn point.
+    int checkpoints = 0;
+    for (auto& e : run->trace)
+        checkpoints += Trigger(e, "Checkpoint", "PlayerOne") &&
+                       std::abs(e["time"].get<double>() - respawn[0]["time"].get<double>()) < 0.05;
+    EXPECT_EQ(checkpoints, 1);
+    EXPECT_FALSE(Field("player_one", "HitRespawnSequence", "active").get<bool>());
+    EXPECT_FALSE(Enabled("player_one_flash", "MeshRenderer"));
+    EXPECT_FALSE(Enabled("hit_overlay", "MeshRenderer"));
+}
+
+TEST_F(LevelFiveLane, ThePadLiftsPlayerOneOntoTheLedgeWhoseSwitchLightsTheGoal) {
+    EXPECT_EQ(FindObject(run->dump, "ledge_pickup"), nullptr);  // picked up on the ledge
+    const double lit = EnteredAt("MarkerSwitch");
+    EXPECT_GT(lit, EnteredAt("JumpPad"));
+    EXPECT_LT(lit, EnteredAt("LevelGoal"));
+    for (const char* id : {"goal_indicator_1", "goal_indicator_2", "goal_indicator_3"})
+        EXPECT_TRUE(Enabled(id, "MeshRenderer")) << id;
+    EXPECT_FALSE(Enabled("marker_switch", "BoxCollider"));  // used up once player one walked on
+    EXPECT_EQ(run->dump["prefs"]["Goal2Done"], 1);
+}
+
+// Player one placed at the lane's west side, past the pad: the goal does not count and the gate
+// refuses with its notice.
+TEST(LevelRun, LevelFivesGateRefusesUntilTheLedgeSwitchLitTheMarkers) {
+    auto dir = ScratchDir("lane-5-refused");
+    const std::filesystem::path from = std::filesystem::path(SOURCE_DIR) / "scenes";
+    const std::filesystem::path to = dir / "b";
+    std::filesystem::create_directories(to);
+    for (const auto& entry : std::filesystem::directory_iterator(from))
+        if (entry.is_regular_file()) std::filesystem::copy_file(entry.path(), to / entry.path().filename());
+    std::filesystem::copy(from / "prefabs", to / "prefabs", std::filesystem::copy_options::recursive);
+    json scene = json::parse(std::ifstream(from / "05_level_05.json"));
+    for (auto& o : scene["objects"])
+        if (o["id"] == "player_one") o["position"] = {11, 0, 46};
+    WriteFile(to / "05_level_05.json", scene.dump());
+
+    auto run = Play("lane-5-refused-run", "--scene 5 --seconds 8 --build \"" + (to / "build.json").string() + "\"",
+                    "0.2 player0 MoveVertical 1\n", kLevelFivePrefs);
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_EQ(Errors(run), 0) << run.output;
+    EXPECT_EQ(Count(run, [](const json& e) { return Trigger(e, "LevelGoal", "PlayerOne"); }), 1);
+    EXPECT_EQ(Count(run, [](const json& e) { return Trigger(e, "LevelGate", "PlayerOne"); }), 1);
+    EXPECT_EQ(Count(run, [](const json& e) { return Trigger(e, "JumpPad", "PlayerOne"); }), 0);
+    EXPECT_EQ(run.dump["scene"], 5);
+    EXPECT_FALSE(run.dump["prefs"].contains("Goal2Done") && run.dump["prefs"]["Goal2Done"] == 1);
+    const json& gate = Fields(run.dump, "level_gate", "LevelGate");
+    EXPECT_TRUE(gate["refused"].get<bool>());
+    EXPECT_FALSE(gate["open"].get<bool>());
+    EXPECT_GT(gate["fadeSteps"].get<int>(), 0);
+    EXPECT_GT(Fields(run.dump, "gate_notice_text", "Text")["color"][3].get<double>(), 0.5);
 }
 
 }  // namespace

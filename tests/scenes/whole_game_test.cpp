@@ -42,21 +42,34 @@ constexpr const char* kScript = R"(# the title menu's start (its default selecti
 12.125 player0 CameraSnap down
 12.725 player0 CameraSnap up
 13.125 player0 MoveVertical 1
-# level 5 (from 19.717): east to the lane, north along it, the hazard once, then jumped
+# level 5 (from 19.717): player two joins, a pause; east to the lane, north along it, the hit
+# strip once, then jumped, the shooter, the pad and the ledge
 19.70 player0 MoveVertical 0
-20.217 player0 MoveHorizontal 1
-20.467 player0 MoveHorizontal 0
-20.717 player0 CameraSnap down
-21.317 player0 CameraSnap up
-21.717 player0 MoveVertical 1
-27.717 player0 MoveVertical 0
-28.217 player0 MoveHorizontal -1
-28.467 player0 MoveHorizontal 0
-28.717 player0 CameraSnap down
-29.317 player0 CameraSnap up
-29.717 player0 MoveVertical 1
-42.817 player0 Jump down
-43.517 player0 Jump up
+19.917 player1 Pause down
+20.017 player1 Pause up
+20.017 player0 Pause down
+20.117 player0 Pause up
+21.117 player1 Pause down
+21.217 player1 Pause up
+21.217 player0 MoveHorizontal 1
+21.467 player0 MoveHorizontal 0
+21.717 player0 CameraSnap down
+22.317 player0 CameraSnap up
+22.717 player0 MoveVertical 1
+28.717 player0 MoveVertical 0
+29.217 player0 MoveHorizontal -1
+29.467 player0 MoveHorizontal 0
+29.717 player0 CameraSnap down
+30.317 player0 CameraSnap up
+30.717 player0 MoveVertical 1
+32.717 player0 Throw down
+32.717 player1 Throw down
+32.817 player0 Throw up
+32.817 player1 Throw up
+43.867 player0 Jump down
+44.567 player0 Jump up
+47.717 button Fire1 down
+47.817 button Fire1 up
 )";
 
 TEST(WholeGame, FromBootThroughTheTitleAndHubIntoALevelAndBackAndAgainAfterARestart) {
@@ -65,7 +78,7 @@ TEST(WholeGame, FromBootThroughTheTitleAndHubIntoALevelAndBackAndAgainAfterARest
     WriteFile(dir / "data/prefs.json",
               R"({"format": "engine-prefs", "version": 1, "entries": {"CollectiblesScene3": {"int": 3}}})");
     WriteFile(dir / "input.txt", kScript);
-    auto run = RunGame(dir, "--headless --seconds 58 --system-language German --input \"" +
+    auto run = RunGame(dir, "--headless --seconds 60 --system-language German --input \"" +
                                 (dir / "input.txt").string() + "\"");
     ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_EQ(Errors(run), 0) << run.output;
@@ -73,7 +86,7 @@ TEST(WholeGame, FromBootThroughTheTitleAndHubIntoALevelAndBackAndAgainAfterARest
     const json& prefs = run.dump["prefs"];
     EXPECT_EQ(prefs["GameStarted"], 1);
     EXPECT_EQ(prefs["CollectiblesScene3"], 3);
-    EXPECT_EQ(prefs["CollectiblesScene5"], 12);
+    EXPECT_EQ(prefs["CollectiblesScene5"], 13);
     EXPECT_EQ(prefs["Goal2Done"], 1);
     EXPECT_EQ(prefs["LevelGateOpened"], 1);
     // Back in the hub, the counter shows the total.
@@ -81,7 +94,7 @@ TEST(WholeGame, FromBootThroughTheTitleAndHubIntoALevelAndBackAndAgainAfterARest
     ASSERT_NE(hudText, nullptr);
     for (auto& c : (*hudText)["components"])
         if (c["type"] == "Text") {
-            EXPECT_EQ(c["fields"]["text"], "15");
+            EXPECT_EQ(c["fields"]["text"], "16");
         }
 
     // The level gate's fade to black mirrored the store into the save file.
@@ -91,7 +104,7 @@ TEST(WholeGame, FromBootThroughTheTitleAndHubIntoALevelAndBackAndAgainAfterARest
     bytes << in.rdbuf();
     auto saved = game::SaveSystem::Decode(bytes.str());
     ASSERT_EQ(saved.status, game::SaveSystem::DecodeStatus::Ok);
-    EXPECT_EQ(saved.record.values, (std::array<std::int32_t, 15>{1, 3, 12, 0, 0, 0, 0, 0, 0, 0, 0, 1, 0, 0, 1}));
+    EXPECT_EQ(saved.record.values, (std::array<std::int32_t, 15>{1, 3, 13, 0, 0, 0, 0, 0, 0, 0, 0, 1, 0, 0, 1}));
     const int language = prefs["Language"];
     EXPECT_NE(language, 0);  // German, chosen on the first run
 
