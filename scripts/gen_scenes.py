@@ -5,12 +5,14 @@ The hub's controls prompt panel is hand-made, in scripts/scene_parts/hub_prompts
 The files are checked in; `--check` exits 1 when one of them differs from what this script
 writes (a test runs it), so edit the layouts here, not in the JSON.
 
-Every level is a course along +z from its start at the origin, played facing forward: the
-hub portal behind the start, collectibles along the way, a first checkpoint, a gap that the
-collectible gate bridges, a crate, a switch and a door, a second checkpoint, a hazard strip to
-jump, a moving platform over a second gap, a gap that the lock bridges, the goal with its three
-indicators and the level gate that takes the player back to the hub. Level 5 (the props course)
-and level 3 are hand-made; the hub leads to them too.
+Every level is a course along +z from its start at the origin, laid section by section and
+played facing forward: the hub portal behind the start, collectibles along the way, a slow
+mist, checkpoints, a gap that the collectible gate bridges, a jump pad up to a ledge, a crate,
+a switch and a door, spikes that hit player one back to the last checkpoint, ice, two
+shooters, a moving platform over a gap, a gap that the lock bridges, the goal with its three
+indicators (each shown by a crystal on the way) and the level gate that takes the player back
+to the hub. Player two waits beside the start until it joins. Level 5 (the props course) and
+level 3 are hand-made; the hub leads to them too.
 """
 import json
 import os
@@ -253,7 +255,90 @@ PREFABS = {
 # ---------------------------------------------------------------------------------------------
 # Pieces every playable scene has
 
-def common_objects(name, start, with_player_two=True):
+def animator_layers(hit_state):
+    # Layer 1 takes the throw, layer 2 the hit; both rest at weight 0.
+    hit = [{"name": "HitIdle", "clip": None}]
+    if hit_state:
+        hit.append({"name": "Hit", "clip": "player_hit"})
+    return {"layers": [
+        {"name": "Base Layer", "states": ["player_idle", "player_walk", "player_run", "player_jump"],
+         "default": "player_idle"},
+        {"name": "Throw Layer", "states": [{"name": "Throw", "clip": "player_throw", "speedParameter": "ThrowSpeed"}]},
+        {"name": "Hit Layer", "states": hit, "default": "HitIdle"}],
+        "parameters": [{"name": "ThrowSpeed", "type": "Float", "value": 1}]}
+
+
+def ground_detector(controller_field, controller):
+    return {"type": "GroundMaterialDetector", "slipperyMaterials": ["ice_material"], controller_field: controller,
+            "rayOffset": [0, 0.5, 0], "rayLength": 1.0, "groundLayers": ["Default", "Ground"]}
+
+
+def players(start, waiting):
+    """Both players with their throws, zones, hits and player two's join.
+
+    Player one starts at `start`; player two waits at `waiting`, off the way, until its Pause
+    joins it: it is then put at the anchor beside player one."""
+    one = {"id": "player_one", "prefab": "player_one", "position": list(start),
+           "set": {"player_one": {"Animator": animator_layers(True)}},
+           "components": [
+               # Blue, the third material, throws the large ball.
+               {"type": "PlayerThrowAction", "projectilePrefab1": {"prefab": "projectile_small"},
+                "projectilePrefab2": {"prefab": "projectile_medium"}, "projectilePrefab3": {"prefab": "projectile_large"},
+                "plainMaterial": "player_material", "material1": "player_red", "material2": "player_green",
+                "material3": "player_blue", "hitCollider": ref("player_one_hand", "SphereCollider"),
+                "characterRenderer": ref("player_one/body", "MeshRenderer")},
+               {"type": "SlowZoneWithEffect", "characterObject": ref("player_one"), "soundObject": ref("zone_sound"),
+                "effectPrefab": {"prefab": "slow_zone_effect"}},
+               {"type": "EffectTrigger", "characterObject": ref("player_one"), "soundObject": ref("effect_sound"),
+                "effectPrefab": {"prefab": "slow_zone_effect"}},
+               {"type": "SlipperyZone", "characterObject": ref("player_one")},
+               ground_detector("playerOneController", ref("player_one", "PlayerMoveController")),
+               {"type": "HitRespawnSequence", "character": ref("player_one"), "flashObject": ref("player_one_flash"),
+                "respawnTarget": ref("respawn_positioner")}]}
+    two = {"id": "player_two", "prefab": "player_two", "position": list(waiting),
+           "set": {"player_two": {"Animator": animator_layers(False)}},
+           "components": [
+               {"type": "Animation", "clips": ["PlayerTwoHit"], "playAutomatically": False},
+               {"type": "PlayerThrowAction", "playerNumber": 2, "plainMaterial": "player_material",
+                "hitCollider": ref("player_two_hand", "SphereCollider")},
+               {"type": "SlowLowGravityZone", "characterObject": ref("player_two")},
+               {"type": "PlayerTwoSlipperyZone", "characterObject": ref("player_two")},
+               ground_detector("playerTwoController", ref("player_two", "PlayerTwoMoveController")),
+               {"type": "PlayerTwoRespawn", "character": ref("player_two"), "hitSoundObject": ref("player_two_hit_sound"),
+                "flashObject": ref("player_two_flash"), "anchor": ref("player_two_anchor"),
+                "arrivalSoundObject": ref("player_two_arrival_sound"), "particlesObject": ref("player_two_arrival_burst"),
+                "joinObject": ref("player_two_join")}]}
+    objs = [one, two]
+    for who, body in (("player_one", "PlayerOne"), ("player_two", "PlayerTwo")):
+        objs += [
+            {"id": who + "_hand", "name": body + "Hand", "parent": who, "position": [0, 1, 0.6], "components": [
+                {"type": "SphereCollider", "isTrigger": True, "enabled": False, "radius": 0.4}]},
+            {"id": who + "_flash", "name": body + "Flash", "parent": who, "position": [0, 1, 0], "components": [
+                {"type": "MeshRenderer", "mesh": "capsule", "enabled": False, "materials": ["hit_flash"]}]},
+        ]
+    # Where player two arrives after a join, a regroup, a hit or a fall: beside player one.
+    objs += [
+        {"id": "player_two_anchor", "name": "PlayerTwoAnchor", "parent": "player_one", "position": [1.5, 0, 0]},
+        {"id": "player_two_arrival_burst", "name": "PlayerTwoArrivalBurst", "parent": "player_two_anchor",
+         "components": [{"type": "ParticleSystem", "playOnAwake": False, "loop": False, "duration": 0.3,
+                         "startLifetime": 0.6, "emissionRate": 40, "startColor": [0.7, 0.4, 1, 1]}]},
+        {"id": "player_two_join", "name": "PlayerTwoJoin", "components": [
+            {"type": "PlayerTwoJoinBehaviour", "enabled": False}]},
+        sound("player_two_hit_sound", "PlayerTwoHitSound", "player_two_hit_sound"),
+        sound("player_two_arrival_sound", "PlayerTwoArrivalSound", "player_two_arrival_sound"),
+        sound("zone_sound", "ZoneSound", "zone_whoosh"),
+        sound("effect_sound", "EffectSound", "effect_chime"),
+        sound("pause_sound", "PauseSound", "pause_sound"),
+        sound("resume_sound", "ResumeSound", "resume_sound"),
+    ]
+    return objs
+
+
+def sound(id_, name, clip):
+    return {"id": id_, "name": name, "components": [{"type": "AudioSource", "clip": clip, "playOnAwake": False}]}
+
+
+def common_objects(name, start, waiting):
     """Fader with the save mirror on its fade to black, HUD, sounds, players, camera, positioner."""
     objs = [
         {"id": "scene_root", "name": name},
@@ -263,32 +348,58 @@ def common_objects(name, start, with_player_two=True):
          "set": {"fader": {"ScreenFader": {"fadeOutStarted": [
              {"ref": "progress_mirror", "component": "ProgressMirror", "call": "SaveFromPrefs"}]}}}},
         {"id": "progress_mirror", "name": "ProgressMirror", "components": [{"type": "ProgressMirror"}]},
-        {"id": "hud", "prefab": "level_hud"},
+        # The message target also shows the pause menu and player two's off-screen arrow, which
+        # is placed in reference-resolution units.
+        {"id": "hud", "prefab": "level_hud", "components": [
+            {"type": "CanvasScaler", "uiScaleMode": 1, "referenceResolution": [1280, 720]},
+            {"type": "PauseMessageReceiver", "menuObject": ref("pause_menu")},
+            {"type": "SecondPlayerIndicator", "arrow": ref("player_two_arrow", "RectTransform")}]},
+        {"id": "player_two_arrow", "name": "PlayerTwoArrow", "parent": "hud", "components": [
+            {"type": "RectTransform", "sizeDelta": [64, 64]},
+            {"type": "Image", "sprite": "checker_sprite", "color": [0.7, 0.4, 1, 1], "raycastTarget": False}]},
+        {"id": "pause_menu", "name": "PauseMenuPanel", "parent": "hud", "active": False, "components": [
+            {"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]},
+            {"type": "Image", "color": [0, 0, 0, 0.6], "raycastTarget": False},
+            {"type": "Animator", "updateMode": "UnscaledTime", "layers": [{"name": "Base Layer", "states": [
+                {"name": "PauseMenuOpen", "clip": "pause_menu_open"},
+                {"name": "PauseMenuClose", "clip": "pause_menu_close"}]}]}]},
         {"id": "sounds", "prefab": "level_sounds"},
-        {"id": "player_one", "prefab": "player_one", "position": list(start)},
     ]
-    if with_player_two:
-        objs.append({"id": "player_two", "prefab": "player_two",
-                     "position": [start[0] + 1.5, start[1], start[2]]})
-    objs.append({"id": "player_two_spawn", "name": "PlayerTwoSpawn",
-                 "position": [start[0] + 1.5, start[1] + 0.05, start[2]]})
+    objs += players(start, waiting)
     objs += [
         {"id": "main_camera", "name": "Main Camera", "tag": "MainCamera",
          "position": [start[0], start[1] + 4, start[2] - 7], "rotation": [20, 0, 0],
          "components": [{"type": "Camera"}, {"type": "AudioListener"},
-                        {"type": "FollowCameraZoom", "cameraObject": ref("player_one")}]},
+                        {"type": "FollowCameraZoom", "cameraObject": ref("player_one")},
+                        {"type": "PauseMenu"},
+                        {"type": "PauseMenuAnimated", "enabled": False, "menuAnimator": ref("pause_menu", "Animator")},
+                        {"type": "PauseCompanion", "enabled": False, "material": "pause_dim"}]},
+        {"id": "hit_overlay", "name": "HitOverlay", "parent": "main_camera", "position": [0, 0, 0.5], "components": [
+            {"type": "MeshRenderer", "mesh": "quad", "enabled": False, "materials": ["hit_overlay"]},
+            {"type": "AlphaRampUp", "enabled": False, "targetObject": ref("hit_overlay")}]},
         {"id": "respawn_positioner", "name": "RespawnPositioner", "components": [
-            {"type": "RespawnPositioner", "firstObject": ref("player_one"),
-             "secondObject": ref("player_two") if with_player_two else None}]},
+            {"type": "RespawnPositioner", "firstObject": ref("player_one"), "secondObject": ref("player_two")}]},
     ]
     return objs
 
 
-def fall_volume(id_, pos, size):
-    return {"id": id_, "prefab": "fall_volume", "position": list(pos), "set": {
+def fall_catch(id_, pos, size):
+    """Under a gap: player one falling is sent back to the last checkpoint (through the
+    positioner, which takes player two along). Nothing else reacts to it."""
+    return {"id": id_, "name": "FallCatch", "position": list(pos), "components": [
+        {"type": "BoxCollider", "isTrigger": True, "size": list(size)},
+        {"type": "RespawnTrigger", "player": ref("player_one"), "messageTarget": ref("respawn_positioner")}]}
+
+
+def deep_fall(pos, size):
+    """Far below everything: player two falling alone is put back beside player one. Player one
+    is sent back by the catches above before it could fall this far, and every thrown or shot
+    ball is gone before it gets here, so only player two meets it (its body and its interact
+    trigger, two sequences to the same spot)."""
+    return {"id": "fall_deep", "prefab": "fall_volume", "position": list(pos), "set": {
         "fall_volume": {"BoxCollider": {"size": list(size)},
                         "RespawnTrigger": {"player": ref("player_one"), "messageTarget": ref("respawn_positioner")},
-                        "FallRespawn": {"target": ref("player_two"), "spawnPoint": ref("player_two_spawn")}}}}
+                        "FallRespawn": {"target": ref("player_two"), "spawnPoint": ref("player_two_anchor")}}}}
 
 
 def collectible(id_, pos):
@@ -309,15 +420,349 @@ def portal(id_, pos, target, rotation=None):
 
 
 # ---------------------------------------------------------------------------------------------
-# A collectible level
+# A collectible level: a course along +z, laid section by section from the start at the origin
+# and played facing forward. Every section can be walked straight through at x = 0; the
+# collectibles sit on that line, the side hazards off it.
+
+FALL_CATCH_Y = -8     # the catches under the gaps, 4 high: a fall is caught 6 below the floor
+DEEP_FALL_Y = -84     # player one is sent back long before it falls this far
+
+
+class Course:
+    def __init__(self, floor, side):
+        self.objs = []
+        self.z = 0.0
+        self.floor_material = floor
+        self.side = side
+        self.pickups = 0
+        self.checkpoints = 0
+        self.spots = 0
+        self.hazards = 0
+        self.top = 0.0
+
+    def add(self, *objs):
+        self.objs += objs
+
+    def floor(self, id_, z0, z1, top=0.0, rails=True):
+        self.add(box(id_, "Floor", (0, top - 0.5, (z0 + z1) / 2), (6, 1, z1 - z0), self.floor_material))
+        if rails:
+            for sx in (-1, 1):
+                self.add(box("%s_rail_%s" % (id_, "l" if sx < 0 else "r"), "Rail", (sx * 3.25, top + 0.4, (z0 + z1) / 2),
+                             (0.5, 0.8, z1 - z0), "stone_material"))
+
+    def pickup(self, z, y=1.0):
+        self.pickups += 1
+        self.add(collectible("pickup_%d" % self.pickups, (0, y, z)))
+
+    def checkpoint(self, z):
+        self.checkpoints += 1
+        self.add(checkpoint("checkpoint_%d" % self.checkpoints, z))
+
+    def spot(self, z, y=0.0):
+        """One of the three places that show a goal indicator: its crystal breaks as player one
+        walks through it, and the indicator at the goal lights."""
+        self.spots += 1
+        i = self.spots
+        trigger = "spot_%d" % i
+        self.add({"id": trigger, "name": "IndicatorSpot%d" % i, "position": [0, y + 1, z], "components": [
+                      {"type": "BoxCollider", "isTrigger": True, "size": [6, 2, 1]},
+                      {"type": "DestroyRevealTrigger", "destroyedObject": ref(trigger),
+                       "revealedObject": ref("goal_indicator_%d" % i), "soundObject": ref("spot_sound")}]},
+                 visual("spot_%d_crystal" % i, "IndicatorCrystal%d" % i, (0, 0.2, 0), (0.5, 1.2, 0.5), "box",
+                        "marker_material", parent=trigger))
+
+    def side_hazard(self, z, sx):
+        """A strip along one rail: off the walking line, it sends a player who strays onto it
+        back to the last checkpoint."""
+        self.hazards += 1
+        self.add({"id": "side_hazard_%d" % self.hazards, "prefab": "hazard", "position": [sx * 2.0, 0.075, z],
+                  "scale": [1.6, 0.15, 3], "set": {"hazard": {"RespawnTrigger": {
+                      "player": ref("player_one"), "messageTarget": ref("respawn_positioner")}}}})
+
+
+def sec_start(c, p):
+    """The start: the hub portal behind it, player two's waiting ledge beside it, and the first
+    collectibles."""
+    c.floor("floor_start", -9, 10)
+    c.add(box("start_wall", "StartWall", (0, 1.5, -9.5), (8, 3, 1), "stone_material"),
+          portal("hub_portal", (0, 0, -6.5), HUB, rotation=[0, 180, 0]),
+          box("waiting_ledge", "PlayerTwoLedge", (c.side * 5.5, 0.5, -3), (2.5, 1, 2.5), "stone_material"))
+    for z in (3, 5, 7):
+        c.pickup(z)
+    c.z = 10
+
+
+def sec_slow(c, p):
+    """A slow stretch: the mist slows whoever walks in and sends them off faster than before."""
+    z0 = c.z
+    c.floor("floor_slow", z0, z0 + 9)
+    c.add({"id": "effect_volume", "name": "EffectVolume", "tag": "EffectZone", "position": [0, 1, z0 + 1],
+           "scale": [6, 2, 0.5], "components": [{"type": "BoxCollider", "isTrigger": True, "size": [1, 1, 1]}]},
+          {"id": "slow_volume", "name": "SlowVolume", "tag": "SlowZone", "position": [0, 1, z0 + 4.5],
+           "scale": [6, 2, 4], "components": [{"type": "BoxCollider", "isTrigger": True, "size": [1, 1, 1]},
+                                              {"type": "MeshRenderer", "mesh": "box", "materials": ["zone_material"]}]})
+    c.pickup(z0 + 4)
+    c.pickup(z0 + 7.5)
+    c.z = z0 + 9
+
+
+def sec_ice(c, p):
+    """An ice patch: its material makes the ground slippery, its volume softens the speed."""
+    z0 = c.z
+    c.floor("floor_ice", z0, z0 + 9)
+    c.add({"id": "ice_patch", "name": "IcePatch", "layer": "Ground", "position": [0, 0.01 - 0.5, z0 + 4.5],
+           "scale": [6, 1, 5], "components": [{"type": "BoxCollider", "size": [1, 1, 1]},
+                                              {"type": "MeshRenderer", "mesh": "box", "materials": ["ice_material"]}]},
+          {"id": "slippery_volume", "name": "SlipperyVolume", "tag": "SlipperyZone", "position": [0, 1, z0 + 4.5],
+           "scale": [6, 2, 5], "components": [{"type": "BoxCollider", "isTrigger": True, "size": [1, 1, 1]}]})
+    c.pickup(z0 + 3)
+    c.pickup(z0 + 6)
+    c.side_hazard(z0 + 7.5, -c.side)
+    c.z = z0 + 9
+
+
+def sec_checkpoint(c, p):
+    z0 = c.z
+    c.floor("floor_checkpoint_%d" % (c.checkpoints + 1), z0, z0 + 4)
+    c.checkpoint(z0 + 2)
+    c.z = z0 + 4
+
+
+def sec_gate_gap(c, p):
+    """A gap that the collectible gate bridges once the total is above its count: the level's
+    threshold and all but one of the collectibles before it. The camera pulls out over it."""
+    z0 = c.z
+    c.add({"id": "zone_far", "name": "CameraDistanceIncreaseZone", "position": [0, 1, z0 - 0.5], "components": [
+        {"type": "BoxCollider", "size": [6, 2, 1], "isTrigger": True},
+        {"type": "CameraDistanceIncreaseZone", "followCameraObject": ref("player_one"), "limit": 9}]})
+    c.add({"id": "gate_bridge", "name": "GateBridge", "position": [0, -0.5, z0 + 3], "scale": [4, 1, 6],
+           "components": [
+               {"type": "BoxCollider", "enabled": False},
+               {"type": "MeshRenderer", "mesh": "box", "materials": ["gate_closed_material"]},
+               {"type": "CollectibleGate", "required": p["threshold"] + c.pickups - 2,
+                "material": "gate_open_material"}]})
+    c.pickup(z0 + 3)
+    c.add(fall_catch("fall_gate_gap", (0, FALL_CATCH_Y, z0 + 3), (40, 4, 6)))
+    c.add({"id": "zone_near", "name": "CameraDistanceDecreaseZone", "position": [0, 1, z0 + 7], "components": [
+        {"type": "BoxCollider", "size": [6, 2, 1], "isTrigger": True},
+        {"type": "CameraDistanceDecreaseZone", "followCameraObject": ref("player_one"), "limit": 7}]})
+    c.z = z0 + 6
+
+
+def sec_pad(c, p):
+    """The jump pad at the foot of a raised ledge: standing in its column lifts player one past
+    the ledge's top, onto the collectible and the crystal up there. The ledge's far end drops
+    back to the course."""
+    z0 = c.z
+    h = p["ledge"]
+    c.floor("floor_pad", z0, z0 + 3)
+    c.add({"id": "jump_pad", "name": "JumpPad", "position": [0, 0.05, z0 + 2], "scale": [6, 0.1, 2], "components": [
+              {"type": "MeshRenderer", "mesh": "box", "materials": ["pad_material"]}]},
+          # The column reaches above the ledge: the lift ends once player one is out of it.
+          {"id": "jump_pad_column", "name": "JumpPadColumn", "position": [0, (h + 1.5) / 2, z0 + 2], "components": [
+              {"type": "BoxCollider", "isTrigger": True, "size": [6, h + 1.5, 2]},
+              {"type": "JumpPad", "characterObject": ref("player_one")}]},
+          box("ledge", "Ledge", (0, h / 2, z0 + 6), (6, h, 6), "stone_material"))
+    for sx in (-1, 1):
+        c.add(box("ledge_rail_%s" % ("l" if sx < 0 else "r"), "Rail", (sx * 3.25, h + 0.4, z0 + 6), (0.5, 0.8, 6),
+                  "stone_material"))
+    c.add({"id": "zone_high", "name": "CameraHeightIncreaseZone", "position": [0, 1, z0 + 0.5], "components": [
+        {"type": "BoxCollider", "size": [6, 2, 1], "isTrigger": True},
+        {"type": "CameraHeightIncreaseZone", "followCameraObject": ref("player_one"), "limit": 4}]})
+    c.pickup(z0 + 5, h + 1)
+    c.spot(z0 + 7, h)
+    c.floor("floor_after_ledge", z0 + 9, z0 + 12)
+    c.add({"id": "zone_low", "name": "CameraHeightDecreaseZone", "position": [0, 1, z0 + 11], "components": [
+        {"type": "BoxCollider", "size": [6, 2, 1], "isTrigger": True},
+        {"type": "CameraHeightDecreaseZone", "followCameraObject": ref("player_one"), "rate": 0.02, "limit": 2}]})
+    c.z = z0 + 12
+
+
+def sec_props(c, p):
+    """A crate beside the course that breaks when walked past, a machine whose switch swaps its
+    two behaviours, and a door that closes while player one stands on its pad and opens as the
+    pad is left; a crystal behind the door."""
+    z0 = c.z
+    cx = c.side * 2.0
+    c.floor("floor_props", z0, z0 + 14)
+    c.add(
+        {"id": "crate", "name": "Crate", "position": [cx, 0.5, z0 + 2], "components": [
+            {"type": "MeshRenderer", "mesh": "box", "materials": ["crate_material"]},
+            {"type": "BoxCollider", "size": [1.0, 1, 1]},
+            {"type": "Animation", "clips": ["BreakAnimation"], "playAutomatically": False},
+            {"type": "AudioSource", "clip": "crate_break", "playOnAwake": False}]},
+        {"id": "crate_trigger", "name": "CrateTrigger", "position": [0, 1, z0 + 2], "components": [
+            {"type": "BoxCollider", "size": [6, 2, 2], "isTrigger": True},
+            {"type": "BreakableProp5", "brokenObject": ref("crate"), "colliderObject": ref("crate")}]},
+        {"id": "machine", "name": "Machine", "position": [-cx * 1.2, 0.5, z0 + 4.5], "components": [
+            {"type": "MeshRenderer", "mesh": "box", "materials": ["stone_material"]},
+            {"type": "ToggledBehaviourA", "enabled": False}, {"type": "ToggledBehaviourB"}]},
+        {"id": "machine_switch", "name": "MachineSwitch", "position": [0, 1, z0 + 4.5], "components": [
+            {"type": "BoxCollider", "size": [6, 2, 1], "isTrigger": True},
+            {"type": "SwitchTrigger1", "firstBehaviour": ref("machine", "ToggledBehaviourA"),
+             "secondBehaviour": ref("machine", "ToggledBehaviourB")}]},
+        {"id": "door_pad", "name": "DoorPad", "position": [0, 1, z0 + 7], "components": [
+            {"type": "BoxCollider", "size": [6, 2, 1.5], "isTrigger": True},
+            {"type": "DoorTrigger", "holder": ref("door_machine"), "animatedObject": ref("door"), "door": ref("door")}]},
+        {"id": "door", "name": "Door", "position": [0, 0, z0 + 10.5], "components": [
+            {"type": "BoxCollider", "size": [6, 3, 0.3], "enabled": False, "center": [0, 1.5, 0]},
+            {"type": "Animation", "clips": ["SwitchOffAnimation"], "playAutomatically": False}]},
+        {"id": "door_panel", "name": "Panel", "parent": "door", "position": [0, 1.5, 0], "scale": [6, 3, 0.3],
+         "components": [{"type": "MeshRenderer", "mesh": "box", "materials": ["gate_closed_material"]}]},
+        {"id": "door_machine", "name": "DoorMachine", "position": [cx * 1.4, 0.5, z0 + 10.5], "components": [
+            {"type": "MeshRenderer", "mesh": "box", "materials": ["stone_material"]},
+            {"type": "ToggledBehaviourA"}, {"type": "ToggledBehaviourB"}]},
+    )
+    c.pickup(z0 + 3.5)
+    c.pickup(z0 + 6)
+    c.spot(z0 + 12.5)
+    c.z = z0 + 14
+
+
+def sec_hit(c, p):
+    """Spikes across the course: they hit player one (a drift back, then the last checkpoint) and
+    crumble, so the way on is clear when it comes back."""
+    z0 = c.z
+    c.floor("floor_hit", z0, z0 + 9)
+    c.add({"id": "hit_spikes", "name": "HitSpikes", "tag": "HitZone", "position": [0, 0.3, z0 + 6],
+           "scale": [6, 0.6, 0.4], "components": [
+               {"type": "BoxCollider", "isTrigger": True, "size": [1, 1, 1]},
+               {"type": "MeshRenderer", "mesh": "box", "materials": ["hazard_material"]},
+               {"type": "HazardTrigger", "revealedObject": ref("hit_spikes_rubble"),
+                "particlesObject": ref("hit_spikes_dust"), "soundObject": ref("hit_spikes_sound")}]},
+          {"id": "hit_spikes_rubble", "name": "HitSpikesRubble", "position": [0, 0.05, z0 + 6], "scale": [6, 0.1, 0.6],
+           "components": [{"type": "MeshRenderer", "enabled": False, "mesh": "box", "materials": ["stone_material"]}]},
+          {"id": "hit_spikes_dust", "name": "HitSpikesDust", "position": [0, 0.3, z0 + 6], "components": [
+              {"type": "ParticleSystem", "playOnAwake": False, "loop": False, "duration": 0.3, "startLifetime": 0.5,
+               "emissionRate": 40, "startColor": [0.6, 0.5, 0.4, 1]}]},
+          sound("hit_spikes_sound", "HitSpikesSound", "hazard_hit"))
+    c.pickup(z0 + 2.5)
+    c.pickup(z0 + 8)
+    c.z = z0 + 9
+
+
+def sec_shooters(c, p):
+    """Two turrets beside the course, aimed across it; Fire1/Fire2 and Fire3 shoot them."""
+    z0 = c.z
+    sx = c.side
+    c.floor("floor_shooters", z0, z0 + 8)
+    c.add({"id": "shooter", "name": "ProjectileShooter", "position": [-sx * 4.5, 1.2, z0 + 2.5],
+           "rotation": [0, 90 * sx, 0], "components": [
+               {"type": "MeshRenderer", "mesh": "box", "materials": ["stone_material"]},
+               {"type": "Animation", "clips": ["Throw"], "playAutomatically": False},
+               {"type": "ProjectileShooter", "prefabA": {"prefab": "projectile_small"},
+                "prefabB": {"prefab": "projectile_small"}, "prefabC": {"prefab": "projectile_medium"},
+                "prefabD": {"prefab": "projectile_large"}, "lifetime": 1.0, "animationObject": ref("shooter"),
+                "rendererObject": ref("shooter"), "materialA": "stone_material", "materialB": "player_red",
+                "materialC": "player_green", "materialD": "player_blue"}]},
+          box("shooter_stand", "ShooterStand", (-sx * 4.5, 0.3, z0 + 2.5), (1, 0.6, 1), "stone_material"),
+          {"id": "simple_shooter", "name": "SimpleProjectileShooter", "position": [sx * 4.5, 1.2, z0 + 5.5],
+           "rotation": [0, -90 * sx, 0], "components": [
+               {"type": "MeshRenderer", "mesh": "box", "materials": ["player_material"]},
+               {"type": "Animation", "clips": ["Shoot"], "playAutomatically": False},
+               {"type": "SimpleProjectileShooter", "prefab": {"prefab": "projectile_small"}, "lifetime": 1.0,
+                "animationObject": ref("simple_shooter")}]},
+          box("simple_shooter_stand", "ShooterStand", (sx * 4.5, 0.3, z0 + 5.5), (1, 0.6, 1), "stone_material"))
+    c.pickup(z0 + 4)
+    c.side_hazard(z0 + 6.5, sx)
+    c.z = z0 + 8
+
+
+def sec_platform(c, p):
+    """A gap that the moving platform crosses, always reaching both sides; whoever stands on it
+    rides along."""
+    z0 = c.z
+    c.add({"id": "platform", "name": "MovingPlatform", "position": [0, -0.5, z0 + 2.25], "components": [
+        {"type": "Animator", "layers": [{"name": "Base Layer", "states": ["platform_shuttle"],
+                                         "default": "platform_shuttle"}]}]})
+    # The deck keeps a unit scale: riders become its children.
+    c.add({"id": "platform_deck", "name": "Deck", "parent": "platform", "components": [
+        {"type": "BoxCollider", "size": [4, 1, 5.5]}]})
+    c.add(visual("platform_deck_look", "DeckLook", (0, 0, 0), (4, 1, 5.5), "box", "platform_material",
+                 parent="platform_deck"))
+    c.add({"id": "platform_rider", "name": "PlatformRider", "parent": "platform_deck", "position": [0, 1.2, 0],
+           "components": [{"type": "BoxCollider", "size": [4, 1.4, 5.5], "isTrigger": True},
+                          {"type": "PlatformParent"}]})
+    c.pickup(z0 + 2.25)
+    c.add(fall_catch("fall_platform_gap", (0, FALL_CATCH_Y, z0 + 2.25), (40, 4, 5)))
+    c.z = z0 + 4.5
+
+
+def sec_lock_gap(c, p):
+    """A gap that the lock bridges once the total reaches the level's threshold and all but two
+    of the collectibles before it."""
+    z0 = c.z
+    c.add({"id": "lock_bridge", "name": "LockBridge", "position": [0, -0.5, z0 + 2], "scale": [4, 1, 4],
+           "components": [
+               {"type": "BoxCollider", "enabled": False},
+               {"type": "MeshRenderer", "mesh": "box", "materials": ["gate_closed_material"]}]})
+    c.add({"id": "bridge_lock", "name": "BridgeLock", "components": [
+        {"type": "CollectibleLock", "threshold": p["threshold"] + c.pickups - 2, "target": ref("lock_bridge"),
+         "material": "gate_open_material"}]})
+    c.add(fall_catch("fall_lock_gap", (0, FALL_CATCH_Y, z0 + 2), (40, 4, 4)))
+    c.z = z0 + 4
+
+
+def sec_goal(c, p):
+    """The last checkpoint, the third crystal, the goal with its three indicators (hidden until
+    their crystals break) and the level gate that needs the same three and takes the player home."""
+    z0 = c.z
+    c.floor("floor_goal", z0, z0 + 17)
+    c.checkpoint(z0 + 2)
+    c.pickup(z0 + 3)
+    c.spot(z0 + 4.5)
+    c.add(box("end_wall", "EndWall", (0, 1.5, z0 + 17.5), (8, 3, 1), "stone_material"))
+    c.add({"id": "goal_trigger", "name": "LevelGoal", "position": [0, 1.5, z0 + 6], "components": [
+        {"type": "BoxCollider", "isTrigger": True, "size": [6, 3, 1]},
+        {"type": p["goal"], "marker1": ref("goal_indicator_1"), "marker2": ref("goal_indicator_2"),
+         "marker3": ref("goal_indicator_3")}]})
+    for i in range(1, 4):
+        c.add(visual("goal_indicator_%d" % i, "GoalIndicator%d" % i, (-c.side * 2.2, 1.2, z0 + 4 + i),
+                     (0.4, 0.4, 0.4), "sphere", "marker_material"))
+        c.objs[-1]["components"][0]["enabled"] = False
+    c.pickup(z0 + 8)
+    c.pickup(z0 + 9.5)
+    c.add({"id": "level_gate", "name": "LevelGate", "position": [0, 1.5, z0 + 11], "components": [
+        {"type": "BoxCollider", "isTrigger": True, "size": [6, 3, 1]},
+        {"type": "AudioSource", "clip": "gate_open_sound", "playOnAwake": False},
+        {"type": "TimedSceneLoader", "enabled": False, "targetScene": HUB},
+        {"type": "LevelGate", "sceneLoader": ref("level_gate", "TimedSceneLoader"),
+         "noticeGraphic1": ref("hud/notice_panel", "Image"), "noticeGraphic2": ref("hud/notice_text", "Text"),
+         "openingSoundObject": ref("level_gate"), "litObject": ref("gate_light"),
+         "revealedObject1": ref("gate_pillar_1"), "revealedObject2": ref("gate_pillar_2"),
+         "revealedObject3": ref("gate_pillar_3"), "marker1": ref("goal_indicator_1"),
+         "marker2": ref("goal_indicator_2"), "marker3": ref("goal_indicator_3"),
+         "musicObject": ref("level_music"), "saveProgress": True}]})
+    c.add({"id": "gate_light", "name": "GateLight", "position": [0, 3.2, z0 + 12], "scale": [5, 0.3, 0.3],
+           "components": [{"type": "MeshRenderer", "enabled": False, "mesh": "box",
+                           "materials": ["gate_light_material"]},
+                          {"type": "AlphaRampUp", "enabled": False, "targetObject": ref("gate_light")}]})
+    for i, x in enumerate((-2.5, 0, 2.5), start=1):
+        c.add({"id": "gate_pillar_%d" % i, "name": "GatePillar%d" % i, "position": [x, 1, z0 + 13.5],
+               "scale": [0.6, 2, 0.6], "components": [
+                   {"type": "MeshRenderer", "enabled": False, "mesh": "cylinder",
+                    "materials": ["gate_open_material"]}]})
+    c.z = z0 + 17
+
+
+SECTIONS = {
+    "start": sec_start, "slow": sec_slow, "ice": sec_ice, "checkpoint": sec_checkpoint,
+    "gate_gap": sec_gate_gap, "pad": sec_pad, "props": sec_props, "hit": sec_hit,
+    "shooters": sec_shooters, "platform": sec_platform, "lock_gap": sec_lock_gap, "goal": sec_goal,
+}
+
+# The order every course follows.
+COURSE = ["start", "slow", "checkpoint", "gate_gap", "pad", "props", "checkpoint", "hit", "ice",
+          "shooters", "platform", "lock_gap", "goal"]
+
 
 def level(index, name, goal_type, floor, threshold):
-    # Small differences per level: where the side collectibles sit and how high the course is.
     v = [5, 6, 7, 8, 9, 12, 13, 14].index(index)
     side = 1.0 if v % 2 else -1.0
-    objs = common_objects(name, (0, 0, 0))
+    objs = common_objects(name, (0, 0, 0), (side * 5.5, 1.0, -3))
     objs.append({"id": "level_music", "name": "LevelMusic", "components": [
         {"type": "AudioSource", "clip": "level_music", "loop": True, "playOnAwake": True, "volume": 1}]})
+    objs.append(sound("spot_sound", "SpotSound", "choice_chime"))
 
     # The tally keeps this level's counter key in the store.
     slot = [False] * 8
@@ -334,157 +779,14 @@ def level(index, name, goal_type, floor, threshold):
             {"type": "CollectibleTotalText", "textObject": ref("total_sign")}]},
     ]
 
-    # Floors: start, between the gate and the hazard, after the platform, the goal.
-    def floor_box(id_, z0, z1, width=6.0, top=0.0):
-        return box(id_, id_.title().replace("_", ""), (0, top - 0.5, (z0 + z1) / 2), (width, 1, z1 - z0), floor)
-    objs += [
-        floor_box("floor_start", -9, 14),
-        floor_box("floor_middle", 20, 40),
-        floor_box("floor_after_platform", 44.5, 50),
-        floor_box("floor_goal", 54, 71),
-        box("end_wall", "EndWall", (0, 1.5, 71.5), (8, 3, 1), "stone_material"),
-        box("start_wall", "StartWall", (0, 1.5, -9.5), (8, 3, 1), "stone_material"),
-    ]
-    # Low rails keep a wandering player on the course.
-    for z0, z1, tag in ((-9, 14, "start"), (20, 40, "middle"), (54, 71, "goal")):
-        for sx in (-1, 1):
-            objs.append(box("rail_%s_%s" % (tag, "l" if sx < 0 else "r"), "Rail", (sx * 3.25, 0.4, (z0 + z1) / 2),
-                            (0.5, 0.8, z1 - z0), "stone_material"))
-
-    # The hub portal behind the start: walking back leads home.
-    objs.append(portal("hub_portal", (0, 0, -6.5), HUB, rotation=[0, 180, 0]))
-
-    # Collectibles: four on the way to the first checkpoint, one over the gate bridge, four
-    # before the second checkpoint, two after the hazard, one over the platform, one before the
-    # lock and three on the way to the level gate.
-    zs = [3, 5, 7, 9, 17, 22, 24, 26, 28, 37, 39, 42, 47, 57, 62, 63.5]
-    xs = [0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0]
-    for i, (z, x) in enumerate(zip(zs, xs), start=1):
-        objs.append(collectible("pickup_%d" % i, (x, 1, z)))
-
-    objs.append(checkpoint("checkpoint_1", 12))
-    objs.append(checkpoint("checkpoint_2", 31))
-    objs.append(checkpoint("checkpoint_3", 56))
-
-    # The first gap, bridged once the total is above the gate's count: three more than it
-    # took to open the level in the hub.
-    objs.append({"id": "gate_bridge", "name": "GateBridge", "position": [0, -0.5, 17], "scale": [4, 1, 6],
-                 "components": [
-        {"type": "BoxCollider", "enabled": False},
-        {"type": "MeshRenderer", "mesh": "box", "materials": ["gate_closed_material"]},
-        {"type": "CollectibleGate", "required": threshold + 2, "material": "gate_open_material"}]})
-    objs.append(fall_volume("fall_gate_gap", (0, -8, 17), (40, 4, 6)))
-
-    # The hazard strip across the course after the second checkpoint: jump it.
-    objs.append({"id": "hazard", "prefab": "hazard", "position": [0, 0.075, 35], "scale": [6, 0.15, 0.3], "set": {
-        "hazard": {"RespawnTrigger": {"player": ref("player_one"), "messageTarget": ref("respawn_positioner")}}}})
-
-    # Props along the middle: a crate beside the course that breaks when walked past, a machine
-    # whose switch swaps its two behaviours, and a door that closes while player one stands on
-    # its pad and opens as the pad is left.
-    cx = side * 2.0
-    objs += [
-        {"id": "crate", "name": "Crate", "position": [cx, 0.5, 23], "components": [
-            {"type": "MeshRenderer", "mesh": "box", "materials": ["crate_material"]},
-            {"type": "BoxCollider", "size": [1.0, 1, 1]},
-            {"type": "Animation", "clips": ["BreakAnimation"], "playAutomatically": False},
-            {"type": "AudioSource", "clip": "crate_break", "playOnAwake": False}]},
-        {"id": "crate_trigger", "name": "CrateTrigger", "position": [0, 1, 23], "components": [
-            {"type": "BoxCollider", "size": [6, 2, 2], "isTrigger": True},
-            {"type": "BreakableProp5", "brokenObject": ref("crate"), "colliderObject": ref("crate")}]},
-        {"id": "machine", "name": "Machine", "position": [-cx * 1.2, 0.5, 25.5], "scale": [1, 1, 1], "components": [
-            {"type": "MeshRenderer", "mesh": "box", "materials": ["stone_material"]},
-            {"type": "ToggledBehaviourA", "enabled": False}, {"type": "ToggledBehaviourB"}]},
-        {"id": "machine_switch", "name": "MachineSwitch", "position": [0, 1, 25.5], "components": [
-            {"type": "BoxCollider", "size": [6, 2, 1], "isTrigger": True},
-            {"type": "SwitchTrigger1", "firstBehaviour": ref("machine", "ToggledBehaviourA"),
-             "secondBehaviour": ref("machine", "ToggledBehaviourB")}]},
-        {"id": "door_pad", "name": "DoorPad", "position": [0, 1, 29], "components": [
-            {"type": "BoxCollider", "size": [6, 2, 1.5], "isTrigger": True},
-            {"type": "DoorTrigger", "holder": ref("door_machine"), "animatedObject": ref("door"), "door": ref("door")}]},
-        {"id": "door", "name": "Door", "position": [0, 0, 32.5], "components": [
-            {"type": "BoxCollider", "size": [6, 3, 0.3], "enabled": False, "center": [0, 1.5, 0]},
-            {"type": "Animation", "clips": ["SwitchOffAnimation"], "playAutomatically": False}]},
-        {"id": "door_panel", "name": "Panel", "parent": "door", "position": [0, 1.5, 0], "scale": [6, 3, 0.3],
-         "components": [{"type": "MeshRenderer", "mesh": "box", "materials": ["gate_closed_material"]}]},
-        {"id": "door_machine", "name": "DoorMachine", "position": [cx * 1.4, 0.5, 32.5], "components": [
-            {"type": "MeshRenderer", "mesh": "box", "materials": ["stone_material"]},
-            {"type": "ToggledBehaviourA"}, {"type": "ToggledBehaviourB"}]},
-    ]
-
-    # The moving platform over the second gap, always reaching both sides; whoever stands on
-    # it rides along.
-    objs.append({"id": "platform", "name": "MovingPlatform", "position": [0, -0.5, 42.25], "components": [
-        {"type": "Animator", "layers": [{"name": "Base Layer", "states": ["platform_shuttle"],
-                                         "default": "platform_shuttle"}]}]})
-    # The deck keeps a unit scale: riders become its children.
-    objs.append({"id": "platform_deck", "name": "Deck", "parent": "platform", "components": [
-        {"type": "BoxCollider", "size": [4, 1, 5.5]}]})
-    objs.append(visual("platform_deck_look", "DeckLook", (0, 0, 0), (4, 1, 5.5), "box", "platform_material",
-                       parent="platform_deck"))
-    objs.append({"id": "platform_rider", "name": "PlatformRider", "parent": "platform_deck", "position": [0, 1.2, 0],
-                 "components": [{"type": "BoxCollider", "size": [4, 1.4, 5.5], "isTrigger": True},
-                                {"type": "PlatformParent"}]})
-    objs.append(fall_volume("fall_platform_gap", (0, -8, 42.25), (40, 4, 5)))
-
-    # The last gap, bridged by the lock once ten collectibles of this level are counted.
-    objs.append({"id": "lock_bridge", "name": "LockBridge", "position": [0, -0.5, 52], "scale": [4, 1, 4],
-                 "components": [
-        {"type": "BoxCollider", "enabled": False},
-        {"type": "MeshRenderer", "mesh": "box", "materials": ["gate_closed_material"]}]})
-    objs.append({"id": "bridge_lock", "name": "BridgeLock", "components": [
-        {"type": "CollectibleLock", "threshold": threshold + 10, "target": ref("lock_bridge"),
-         "material": "gate_open_material"}]})
-    objs.append(fall_volume("fall_lock_gap", (0, -8, 52), (40, 4, 4)))
-    # Anything falling off the sides of the course.
-    objs.append(fall_volume("fall_below", (0, -14, 30), (80, 4, 120)))
-
-    # Camera: further out over the gate gap, back in after it, higher over the platform.
-    objs += [
-        {"id": "zone_far", "name": "CameraDistanceIncreaseZone", "position": [0, 1, 13.5], "components": [
-            {"type": "BoxCollider", "size": [6, 2, 1], "isTrigger": True},
-            {"type": "CameraDistanceIncreaseZone", "followCameraObject": ref("player_one"), "limit": 9}]},
-        {"id": "zone_near", "name": "CameraDistanceDecreaseZone", "position": [0, 1, 21], "components": [
-            {"type": "BoxCollider", "size": [6, 2, 1], "isTrigger": True},
-            {"type": "CameraDistanceDecreaseZone", "followCameraObject": ref("player_one"), "limit": 7}]},
-        {"id": "zone_high", "name": "CameraHeightIncreaseZone", "position": [0, 1, 39.5], "components": [
-            {"type": "BoxCollider", "size": [6, 2, 1], "isTrigger": True},
-            {"type": "CameraHeightIncreaseZone", "followCameraObject": ref("player_one"), "limit": 4}]},
-        {"id": "zone_low", "name": "CameraHeightDecreaseZone", "position": [0, 1, 55], "components": [
-            {"type": "BoxCollider", "size": [6, 2, 1], "isTrigger": True},
-            {"type": "CameraHeightDecreaseZone", "followCameraObject": ref("player_one"), "rate": 0.02,
-             "limit": 2}]},
-    ]
-
-    # The goal: its three indicators beside the course, then the level gate that needs the
-    # same three and takes the player home.
-    objs.append({"id": "goal_trigger", "name": "LevelGoal", "position": [0, 1.5, 60], "components": [
-        {"type": "BoxCollider", "isTrigger": True, "size": [6, 3, 1]},
-        {"type": goal_type, "marker1": ref("goal_indicator_1"), "marker2": ref("goal_indicator_2"),
-         "marker3": ref("goal_indicator_3")}]})
-    for i in range(1, 4):
-        objs.append(visual("goal_indicator_%d" % i, "GoalIndicator%d" % i, (-side * 2.2, 1.2, 58 + i), (0.4, 0.4, 0.4),
-                           "sphere", "marker_material"))
-    objs.append({"id": "level_gate", "name": "LevelGate", "position": [0, 1.5, 65], "components": [
-        {"type": "BoxCollider", "isTrigger": True, "size": [6, 3, 1]},
-        {"type": "AudioSource", "clip": "gate_open_sound", "playOnAwake": False},
-        {"type": "TimedSceneLoader", "enabled": False, "targetScene": HUB},
-        {"type": "LevelGate", "sceneLoader": ref("level_gate", "TimedSceneLoader"),
-         "noticeGraphic1": ref("hud/notice_panel", "Image"), "noticeGraphic2": ref("hud/notice_text", "Text"),
-         "openingSoundObject": ref("level_gate"), "litObject": ref("gate_light"),
-         "revealedObject1": ref("gate_pillar_1"), "revealedObject2": ref("gate_pillar_2"),
-         "revealedObject3": ref("gate_pillar_3"), "marker1": ref("goal_indicator_1"),
-         "marker2": ref("goal_indicator_2"), "marker3": ref("goal_indicator_3"),
-         "musicObject": ref("level_music"), "saveProgress": True}]})
-    objs.append({"id": "gate_light", "name": "GateLight", "position": [0, 3.2, 66], "scale": [5, 0.3, 0.3],
-                 "components": [{"type": "MeshRenderer", "enabled": False, "mesh": "box",
-                                 "materials": ["gate_light_material"]},
-                                {"type": "AlphaRampUp", "enabled": False, "targetObject": ref("gate_light")}]})
-    for i, x in enumerate((-2.5, 0, 2.5), start=1):
-        objs.append({"id": "gate_pillar_%d" % i, "name": "GatePillar%d" % i, "position": [x, 1, 67.5],
-                     "scale": [0.6, 2, 0.6], "components": [
-                         {"type": "MeshRenderer", "enabled": False, "mesh": "cylinder",
-                          "materials": ["gate_open_material"]}]})
+    c = Course(floor, side)
+    params = {"threshold": threshold, "goal": goal_type, "ledge": 3.0}
+    for s in COURSE:
+        SECTIONS[s](c, params)
+    objs += c.objs
+    # Anything falling off the sides of the course, and player two wherever it falls.
+    objs.append(fall_catch("fall_below", (0, FALL_CATCH_Y - 6, c.z / 2), (80, 4, c.z + 60)))
+    objs.append(deep_fall((0, DEEP_FALL_Y, c.z / 2), (200, 4, c.z + 200)))
     return {"name": name, "objects": objs}
 
 
@@ -492,7 +794,9 @@ def level(index, name, goal_type, floor, threshold):
 # The hub
 
 def hub():
-    objs = common_objects("hub", (0, 0, 0))
+    # Player two waits on a ledge beside the avenue's start until it joins.
+    objs = common_objects("hub", (0, 0, 0), (5.5, 1.0, -2))
+    objs.append(box("waiting_ledge", "PlayerTwoLedge", (5.5, 0.5, -2), (2.5, 1, 2.5), "stone_material"))
     objs.append({"id": "hub_music", "name": "HubMusic", "components": [
         {"type": "AudioSource", "clip": "level_music", "loop": True, "playOnAwake": True}]})
     objs.append({"id": "total_sign", "name": "TotalSign", "position": [-2, 2.5, 3], "components": [
@@ -526,7 +830,8 @@ def hub():
         objs.append({"id": "sign_" + tag, "name": "Sign%s" % tag, "position": [sx * 4, 2.2, z - 2.5],
                      "components": [{"type": "TextMesh", "text": "%d" % idx if kind is None else
                                      "%d  (%d)" % (idx, thr), "font": "ui_font", "characterSize": 0.15}]})
-    objs.append(fall_volume("fall_below", (0, -10, 29), (80, 4, 100)))
+    objs.append(fall_catch("fall_below", (0, -10, 29), (80, 4, 100)))
+    objs.append(deep_fall((0, DEEP_FALL_Y, 29), (200, 4, 200)))
 
     # Trophies at the start for the goals reached, in this run or saved.
     trophies = [("LevelGoalActivator1", None), ("LevelGoalActivator2", None), ("LevelGoalActivator3", None),

@@ -4,6 +4,7 @@
 // back to a checkpoint, and its goal.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 
@@ -123,35 +124,119 @@ TEST(HubRun, EveryPortalLeadsToItsLevelOnceTheTotalOpensItsBridge) {
                          {{"CollectiblesScene3", b.threshold - 1}});
         ASSERT_EQ(shut.exitCode, 0) << shut.output;
         EXPECT_EQ(shut.dump["scene"], 4);
-        EXPECT_GE(Count(shut, [](const json& e) {
-                      return e.value("event", "") == "message" && e.value("name", "") == "Respawn";
+        const int respawns = Count(shut, [](const json& e) {
+            return e.value("event", "") == "message" && e.value("name", "") == "Respawn";
+        });
+        EXPECT_GE(respawns, 1);
+        // One sequence a fall: the catch under the avenue sends player one back, and nothing
+        // puts player two anywhere.
+        EXPECT_EQ(Count(shut, [](const json& e) {
+                      return e.value("event", "") == "clip_play" && e.value("source", "") == "RespawnSound";
                   }),
-                  1);
+                  Count(shut, [](const json& e) { return Trigger(e, "FallCatch", "PlayerOne"); }));
+        EXPECT_EQ(Count(shut, [](const json& e) {
+                      return e.value("event", "") == "clip_play" && e.value("clip", "") == "fall_sound";
+                  }),
+                  0);
     }
 }
 
-// Every generated course (level 5 is laid out by hand, below) is played the same way: forward from the start, collecting as it goes,
-// over the gate's bridge, into the hazard strip (and back to the second checkpoint), over it with
-// a jump, across the moving platform and the lock's bridge, through the goal and the level gate.
-constexpr const char* kCourse = R"(# forward all the way; the hazard once, then jumped
-0.5 player0 MoveVertical 1
-12.2 player0 Jump down
-12.9 player0 Jump up
+// In the hub player two joins with its Pause, walks off the avenue's side and is put back beside
+// player one by the deep fall volume; player one pauses and resumes, then player two does.
+TEST(HubRun, PlayerTwoJoinsFallsBackBesidePlayerOneAndEitherPlayerPauses) {
+    constexpr const char* kScript = R"(0.3 player1 Pause down
+0.4 player1 Pause up
+2.0 player1 MoveHorizontal 1
+3.5 player1 MoveHorizontal 0
+3.0 player0 Pause down
+3.1 player0 Pause up
+3.5 player0 Pause down
+3.6 player0 Pause up
+4.0 player1 Pause down
+4.1 player1 Pause up
+4.5 player0 Pause down
+4.6 player0 Pause up
 )";
+    auto run = Play("hub-join", "--scene 4 --seconds 9", kScript, nullptr);
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_EQ(Errors(run), 0) << run.output;
+    EXPECT_EQ(run.dump["prefs"]["PlayerTwoJoined"], 1);
+    EXPECT_GE(Count(run, [](const json& e) { return Trigger(e, "FallVolume", "PlayerTwo"); }), 1);
+    EXPECT_EQ(Count(run, [](const json& e) { return Trigger(e, "FallVolume", "PlayerOne"); }), 0);
+    const json* one = FindObject(run.dump, "player_one");
+    const json* two = FindObject(run.dump, "player_two");
+    ASSERT_TRUE(one && two);
+    EXPECT_NEAR((*two)["position"][0].get<double>() - (*one)["position"][0].get<double>(), 1.5, 0.05);
+    EXPECT_NEAR((*two)["position"][1].get<double>(), (*one)["position"][1].get<double>(), 0.05);
+    std::vector<double> scales;
+    for (auto& e : run.trace)
+        if (e.value("event", "") == "timescale") scales.push_back(e["value"]);
+    EXPECT_EQ(scales, (std::vector<double>{0, 1, 0, 1}));
+    EXPECT_TRUE(Fields(run.dump, "player_two", "PlayerTwoRespawn")["joined"].get<bool>());
+}
+
+// Every generated course (level 5 is laid out by hand, below) is played the same way, holding
+// forward from the start: player two joins at once and is put beside player one, both throw,
+// the two shooters fire across the course, player one pauses and resumes, then player two
+// pauses and player one resumes. On the way the course's own pieces act: the slow mist, the
+// jump pad up to the ledge and its crystal, the gate's bridge, the props, the spikes that hit
+// player one back to the last checkpoint and crumble, the ice, the moving platform, the lock's
+// bridge, the last crystal, the goal and the level gate.
+constexpr const char* kCourse = R"(# player two joins; player one walks on
+0.3 player1 Pause down
+0.4 player1 Pause up
+0.5 player0 MoveVertical 1
+# the shooters fire across the course, far ahead
+1.0 button Fire1 down
+1.1 button Fire1 up
+1.2 button Fire3 down
+1.3 button Fire3 up
+# both throw
+2.0 player0 Throw down
+2.1 player0 Throw up
+2.2 player1 Throw down
+2.3 player1 Throw up
+# player one pauses and resumes; player two pauses, player one resumes
+3.0 player0 Pause down
+3.1 player0 Pause up
+4.0 player0 Pause down
+4.1 player0 Pause up
+5.0 player1 Pause down
+5.1 player1 Pause up
+5.5 player0 Pause down
+5.6 player0 Pause up
+)";
+constexpr double kPaused = 1.0 + 0.6;  // seconds of real time that game time stood still
 
 struct Course {
     int level;
     int threshold;
     const char* counter;
     const char* goalKey;  // null: the goal is kept in memory only
+    int collectibles;
+    double seconds;  // real time to the hub
 };
 const Course kCourses[] = {
-    {6, 9, "CollectiblesScene6", "Goal3Done"},
-    {7, 15, "CollectiblesScene7", "Goal4Done"},   {8, 22, "CollectiblesScene8", nullptr},
-    {9, 28, "CollectiblesScene9", nullptr},       {12, 35, "CollectiblesScene12", nullptr},
-    {13, 41, "CollectiblesScene13", nullptr},     {14, 48, "CollectiblesScene13", "Goal6Done"},
+    {6, 9, "CollectiblesScene6", "Goal3Done", 18, 33},  {7, 15, "CollectiblesScene7", "Goal4Done", 18, 33},
+    {8, 22, "CollectiblesScene8", nullptr, 18, 33},     {9, 28, "CollectiblesScene9", nullptr, 18, 33},
+    {12, 35, "CollectiblesScene12", nullptr, 18, 33},   {13, 41, "CollectiblesScene13", nullptr, 18, 33},
+    {14, 48, "CollectiblesScene13", "Goal6Done", 18, 33},
 };
-constexpr int kCourseCollectibles = 16;
+
+std::vector<json> Events(const GameRun& run, const std::string& type, const std::string& key, const std::string& value) {
+    std::vector<json> out;
+    for (auto& e : run.trace)
+        if (e.value("event", "") == type && e.value(key, "") == value) out.push_back(e);
+    return out;
+}
+
+bool Enabled(const json& dump, const std::string& id, const std::string& type) {
+    const json* o = FindObject(dump, id);
+    if (!o) return false;
+    for (auto& c : (*o)["components"])
+        if (c["type"] == type) return c.value("enabled", true);
+    return false;
+}
 
 TEST(LevelRun, EveryCourseIsPlayedFromItsStartThroughItsGoalBackToTheHub) {
     for (const Course& c : kCourses) {
@@ -159,42 +244,126 @@ TEST(LevelRun, EveryCourseIsPlayedFromItsStartThroughItsGoalBackToTheHub) {
         const std::string args = "--scene " + std::to_string(c.level);
         const json prefs = {{"CollectiblesScene3", c.threshold}};
 
-        // Just after the hazard sent player one back: standing at the second checkpoint.
-        auto back = Play("course-back-" + std::to_string(c.level), args + " --frames 720", kCourse, prefs);
-        ASSERT_EQ(back.exitCode, 0) << back.output;
-        EXPECT_EQ(back.dump["scene"], c.level);
-        EXPECT_EQ(Fields(back.dump, "respawn_positioner", "RespawnPositioner")["currentCheckpoint"]["ref"],
-                  "checkpoint_2");
-        EXPECT_EQ(Count(back, [](const json& e) { return Trigger(e, "Hazard", "PlayerOne"); }), 1);
-        const json* one = FindObject(back.dump, "player_one");
-        ASSERT_NE(one, nullptr);
-        EXPECT_GT((*one)["position"][2].get<double>(), 31.0);  // from the checkpoint's spawn point on
-        EXPECT_LT((*one)["position"][2].get<double>(), 34.0);
-
         std::filesystem::path dir;
-        auto run = Play("course-" + std::to_string(c.level), args + " --seconds 23", kCourse, prefs, &dir);
+        auto run = Play("course-" + std::to_string(c.level), args + " --seconds " + std::to_string(c.seconds), kCourse,
+                        prefs, &dir);
         ASSERT_EQ(run.exitCode, 0) << run.output;
         EXPECT_EQ(Errors(run), 0) << run.output;
         EXPECT_EQ(run.dump["scene"], 4);  // the level gate's loader took player one home
-        EXPECT_EQ(run.dump["prefs"][c.counter], kCourseCollectibles);
-        EXPECT_EQ(Count(run, [](const json& e) { return Trigger(e, "Checkpoint", "PlayerOne"); }), 4);  // the second twice: its spawn point is inside it
-        EXPECT_EQ(Count(run, [](const json& e) { return Trigger(e, "Hazard", "PlayerOne"); }), 1);
+        EXPECT_EQ(run.dump["prefs"][c.counter], c.collectibles);
         EXPECT_EQ(Count(run, [](const json& e) { return Trigger(e, "LevelGoal", "PlayerOne"); }), 1);
-        EXPECT_EQ(Count(run, [](const json& e) {
-                      return e.value("event", "") == "message" && e.value("name", "") == "RendererNotice";
-                  }),
-                  3);  // the three indicators fade out as the gate opens
         if (c.goalKey) {
             EXPECT_EQ(run.dump["prefs"][c.goalKey], 1);
         }
         EXPECT_EQ(run.dump["prefs"]["LevelGateOpened"], 1);
+        // The three crystals broke, each on the way, before the goal counted.
+        for (const char* spot : {"IndicatorSpot1", "IndicatorSpot2", "IndicatorSpot3"})
+            EXPECT_EQ(Count(run, [&](const json& e) { return Trigger(e, spot, "PlayerOne"); }), 1) << spot;
+        EXPECT_GE(Count(run, [](const json& e) { return Trigger(e, "JumpPadColumn", "PlayerOne"); }), 1);
+        // The spikes hit player one once, and only the hit sent it back.
+        EXPECT_EQ(Count(run, [](const json& e) { return Trigger(e, "HitSpikes", "PlayerOne"); }), 1);
+        EXPECT_EQ(Events(run, "message", "name", "Respawn").size(), 1u);
+        // The spikes' and the indicators' fades.
+        EXPECT_EQ(Events(run, "message", "name", "RendererNotice").size(), 1u + 3u);
+        // Player two joined with its Pause and was put beside player one; both threw.
+        EXPECT_EQ(run.dump["prefs"]["PlayerTwoJoined"], 1);
+        EXPECT_EQ(Events(run, "clip_play", "source", "PlayerTwoArrivalSound").size(), 1u);
+        EXPECT_GE(Count(run, [](const json& e) { return Trigger(e, "PlayerOneHand", "PlayerOne"); }), 1);
+        EXPECT_GE(Count(run, [](const json& e) { return Trigger(e, "PlayerTwoHand", "PlayerTwo"); }), 1);
+        EXPECT_GE(Events(run, "state", "object", "ProjectileShooter").size(), 1u);
+        EXPECT_GE(Events(run, "state", "object", "SimpleProjectileShooter").size(), 1u);
+        // Paused by each player, resumed at once each time.
+        std::vector<std::string> pauses;
+        for (auto& e : run.trace)
+            if (e.value("event", "") == "message" && (e["name"] == "PauseGame" || e["name"] == "ResumeGame"))
+                pauses.push_back(e["name"]);
+        EXPECT_EQ(pauses, (std::vector<std::string>{"PauseGame", "ResumeGame", "PauseGame", "ResumeGame"}));
         // The gate's fade to black wrote the save file: it holds the level's count.
         auto saved = SaveFile(dir);
         ASSERT_TRUE(saved);
         const int slot = std::string(c.counter) == "CollectiblesScene13" ? 8 : c.level == 12 ? 7 : c.level - 3;
-        EXPECT_EQ(saved->values.at(slot), kCourseCollectibles);
+        EXPECT_EQ(saved->values.at(slot), c.collectibles);
         EXPECT_EQ(saved->values.at(14), 1);
     }
+}
+
+// The same run stopped just after the spikes' hit: player one stands at the last checkpoint it
+// reached, with what the zones and the pad left in its controller.
+TEST(LevelRun, EveryCourseSendsPlayerOneBackToItsCheckpointAfterTheHit) {
+    for (const Course& c : kCourses) {
+        SCOPED_TRACE("level " + std::to_string(c.level));
+        const json prefs = {{"CollectiblesScene3", c.threshold}};
+        auto first = Play("course-hit-" + std::to_string(c.level), "--scene " + std::to_string(c.level) + " --seconds 40",
+                          kCourse, prefs);
+        ASSERT_EQ(first.exitCode, 0) << first.output;
+        auto respawn = Events(first, "message", "name", "Respawn");
+        ASSERT_EQ(respawn.size(), 1u);
+        const double stop = respawn[0]["realtime"].get<double>() + 0.5;
+        auto back = Play("course-back-" + std::to_string(c.level),
+                         "--scene " + std::to_string(c.level) + " --seconds " + std::to_string(stop), kCourse, prefs);
+        ASSERT_EQ(back.exitCode, 0) << back.output;
+        EXPECT_EQ(Errors(back), 0) << back.output;
+        ASSERT_EQ(back.dump["scene"], c.level);
+        const json& cp = Fields(back.dump, "respawn_positioner", "RespawnPositioner")["currentCheckpoint"];
+        ASSERT_TRUE(cp.is_object());
+        const json* checkpoint = FindObject(back.dump, cp["ref"]);
+        const json* one = FindObject(back.dump, "player_one");
+        ASSERT_NE(checkpoint, nullptr);
+        ASSERT_NE(one, nullptr);
+        const double z = (*checkpoint)["position"][2].get<double>();
+        EXPECT_GT((*one)["position"][2].get<double>(), z - 0.1);
+        EXPECT_LT((*one)["position"][2].get<double>(), z + 2.5);  // walked on for half a second
+        EXPECT_FALSE(Fields(back.dump, "player_one", "HitRespawnSequence")["active"].get<bool>());
+        EXPECT_TRUE(Enabled(back.dump, "player_one", "PlayerMoveController"));
+        const json* spikes = FindObject(back.dump, "hit_spikes");
+        ASSERT_NE(spikes, nullptr);
+        EXPECT_FALSE((*spikes)["active"].get<bool>());  // crumbled: the way on is clear
+        // Left behind by the mist and the pad: the faster gaits and the heavier fall.
+        const json& move = Fields(back.dump, "player_one", "PlayerMoveController");
+        EXPECT_FLOAT_EQ(move["trotSpeed"].get<float>(), 5.0f);
+        EXPECT_FLOAT_EQ(move["gravity"].get<float>(), 40.0f);
+        EXPECT_TRUE(Fields(back.dump, "player_two", "PlayerTwoRespawn")["joined"].get<bool>());
+        EXPECT_NEAR(back.dump["time"].get<double>(), stop - kPaused, 0.05);
+        // Two crystals broken so far; the third indicator is still hidden.
+        EXPECT_TRUE(Enabled(back.dump, "goal_indicator_1", "MeshRenderer"));
+        EXPECT_TRUE(Enabled(back.dump, "goal_indicator_2", "MeshRenderer"));
+        EXPECT_FALSE(Enabled(back.dump, "goal_indicator_3", "MeshRenderer"));
+    }
+}
+
+// The indicators are hidden until their crystals break: with the last crystal taken out of a
+// copy of the scene, the goal does not count and the level gate refuses with its notice.
+TEST(LevelRun, TheLevelGateRefusesWhileAnIndicatorIsHidden) {
+    const Course& c = kCourses[0];
+    auto dir = ScratchDir("course-refused");
+    std::filesystem::copy(std::string(SOURCE_DIR) + "/scenes", dir / "scenes", std::filesystem::copy_options::recursive);
+    const auto file = dir / "scenes/06_level_06.json";
+    json scene = json::parse(std::ifstream(file));
+    auto& objects = scene["objects"];
+    // The crystal hangs under its trigger and goes with it.
+    const auto before = objects.size();
+    objects.erase(std::remove_if(objects.begin(), objects.end(),
+                                 [](const json& o) { return o["id"] == "spot_3" || o.value("parent", "") == "spot_3"; }),
+                  objects.end());
+    ASSERT_EQ(objects.size(), before - 2);
+    std::ofstream(file) << scene.dump();
+    WritePrefs(dir, {{"CollectiblesScene3", c.threshold}});
+    WriteFile(dir / "input.txt", kCourse);
+    auto run = RunGame(dir, "--headless --scene 6 --seconds " + std::to_string(c.seconds) + " --build \"" +
+                                (dir / "scenes/build.json").string() + "\" --input \"" + (dir / "input.txt").string() + "\"");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_EQ(Errors(run), 0) << run.output;
+    EXPECT_EQ(run.dump["scene"], 6);
+    EXPECT_EQ(Count(run, [](const json& e) { return Trigger(e, "LevelGoal", "PlayerOne"); }), 1);
+    EXPECT_EQ(Count(run, [](const json& e) { return Trigger(e, "LevelGate", "PlayerOne"); }), 1);
+    EXPECT_FALSE(run.dump["prefs"].contains("LevelGateOpened"));
+    EXPECT_EQ(run.dump["prefs"].value("Goal3Done", 0), 0);
+    EXPECT_TRUE(Fields(run.dump, "level_gate", "LevelGate")["refused"].get<bool>());
+    EXPECT_FALSE(Fields(run.dump, "level_gate", "LevelGate")["open"].get<bool>());
+    EXPECT_FALSE(Enabled(run.dump, "goal_indicator_3", "MeshRenderer"));
+    // The notice is up: both of its graphics faded in.
+    EXPECT_GT(Fields(run.dump, "hud/notice_panel", "Image")["color"][3].get<double>(), 0.5);
+    EXPECT_GT(Fields(run.dump, "hud/notice_text", "Text")["color"][3].get<double>(), 0.5);
 }
 
 }  // namespace
