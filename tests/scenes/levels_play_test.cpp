@@ -206,7 +206,7 @@ constexpr const char* kCourse = R"(# player two joins; player one walks on
 5.5 player0 Pause down
 5.6 player0 Pause up
 )";
-constexpr double kPaused = 1.0 + 0.6;  // seconds of real time that game time stood still
+constexpr double kCoursePaused = 1.0 + 0.6;  // seconds of real time that game time stood still
 
 struct Course {
     int level;
@@ -323,7 +323,7 @@ TEST(LevelRun, EveryCourseSendsPlayerOneBackToItsCheckpointAfterTheHit) {
         EXPECT_FLOAT_EQ(move["trotSpeed"].get<float>(), 5.0f);
         EXPECT_FLOAT_EQ(move["gravity"].get<float>(), 40.0f);
         EXPECT_TRUE(Fields(back.dump, "player_two", "PlayerTwoRespawn")["joined"].get<bool>());
-        EXPECT_NEAR(back.dump["time"].get<double>(), stop - kPaused, 0.05);
+        EXPECT_NEAR(back.dump["time"].get<double>(), stop - kCoursePaused, 0.05);
         // Two crystals broken so far; the third indicator is still hidden.
         EXPECT_TRUE(Enabled(back.dump, "goal_indicator_1", "MeshRenderer"));
         EXPECT_TRUE(Enabled(back.dump, "goal_indicator_2", "MeshRenderer"));
