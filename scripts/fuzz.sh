@@ -7,8 +7,9 @@ cd "$(dirname "$0")/.."
 seconds="${1:-60}"
 [[ "$seconds" =~ ^[0-9]+$ ]] || { echo "usage: scripts/fuzz.sh [SECONDS]" >&2; exit 2; }
 
+scripts/install-deps.sh --fuzz
 clang="$(command -v clang++-14 || command -v clang++ || true)"
-[ -n "$clang" ] || { echo "fuzz: clang++ is not installed (scripts/install-deps.sh)" >&2; exit 1; }
+[ -n "$clang" ] || { echo "fuzz: clang++ is not installed (scripts/install-deps.sh --fuzz)" >&2; exit 1; }
 config=(-DBUILD_FUZZ=ON -DBUILD_TESTS=OFF)
 command -v ccache > /dev/null && config+=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
 # The compiler only on the first run: naming it again, even by another path, makes CMake drop the

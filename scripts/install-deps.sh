@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build needs, if any are missing.
 set -euo pipefail
-# clang and libclang-rt-14-dev: the libFuzzer targets (scripts/fuzz.sh).
+# With --fuzz also clang and libclang-rt-14-dev, for the libFuzzer targets (scripts/fuzz.sh).
 pkgs=(build-essential cmake nlohmann-json3-dev libgtest-dev libgmock-dev libbenchmark-dev pkgconf jq libutf8proc-dev
       libsdl2-dev libepoxy-dev libfreetype-dev libstb-dev fonts-dejavu-core fonts-wqy-microhei
-      xvfb xauth libgl1-mesa-dri clang libclang-rt-14-dev)
+      xvfb xauth libgl1-mesa-dri)
+[ "${1:-}" = "--fuzz" ] && pkgs+=(clang libclang-rt-14-dev)
 missing=()
 for p in "${pkgs[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
