@@ -5,9 +5,9 @@ The hub's controls prompt panel is hand-made, in scripts/scene_parts/hub_prompts
 The files are checked in; `--check` exits 1 when one of them differs from what this script
 writes (a test runs it), so edit the layouts here, not in the JSON.
 
-Every level is a course along +z from its start at the origin, laid section by section and
-played facing forward: the hub portal behind the start, collectibles along the way, a slow
-mist, checkpoints, a gap that the collectible gate bridges, a jump pad up to a ledge, a crate,
+Every level is a course along +z from its start at the origin, laid section by section (in
+its own order, see COURSES) and played facing forward: the hub portal behind the start,
+collectibles along the way, a slow mist, checkpoints, a gap that the collectible gate bridges, a jump pad up to a ledge, a crate,
 a switch and a door, spikes that hit player one back to the last checkpoint, ice, two
 shooters, a moving platform over a gap, a gap that the lock bridges, the goal with its three
 indicators (each shown by a crystal on the way) and the level gate that takes the player back
@@ -429,34 +429,56 @@ DEEP_FALL_Y = -84     # player one is sent back long before it falls this far
 
 
 class Course:
-    def __init__(self, floor, side):
+    """The course as it is laid: the end of the last section (z), the height of its floor (top)
+    and the sideways shift of the section being laid (x). Pieces on the walking line (collectibles,
+    crystals, bridges) stay at x = 0; the floor, its rails and what stands beside the way move
+    with the shift."""
+
+    def __init__(self, floor, side, threshold, goal):
         self.objs = []
         self.z = 0.0
+        self.top = 0.0
+        self.x = 0.0
         self.floor_material = floor
         self.side = side
+        self.threshold = threshold
+        self.goal = goal
         self.pickups = 0
         self.checkpoints = 0
         self.spots = 0
         self.hazards = 0
-        self.top = 0.0
+        self.used = {}
 
     def add(self, *objs):
         self.objs += objs
 
-    def floor(self, id_, z0, z1, top=0.0, rails=True):
-        self.add(box(id_, "Floor", (0, top - 0.5, (z0 + z1) / 2), (6, 1, z1 - z0), self.floor_material))
+    def uid(self, base):
+        """The section's own id: the first of its kind keeps the plain one."""
+        n = self.used.get(base, 0) + 1
+        self.used[base] = n
+        return base if n == 1 else "%s_%d" % (base, n)
+
+    def at(self, x, y, z):
+        return (self.x + x, self.top + y, z)
+
+    def floor(self, z0, z1, rails=True):
+        id_ = self.uid("floor")
+        self.add(box(id_, "Floor", self.at(0, -0.5, (z0 + z1) / 2), (6, 1, z1 - z0), self.floor_material))
         if rails:
             for sx in (-1, 1):
-                self.add(box("%s_rail_%s" % (id_, "l" if sx < 0 else "r"), "Rail", (sx * 3.25, top + 0.4, (z0 + z1) / 2),
+                self.add(box("%s_rail_%s" % (id_, "l" if sx < 0 else "r"), "Rail", self.at(sx * 3.25, 0.4, (z0 + z1) / 2),
                              (0.5, 0.8, z1 - z0), "stone_material"))
 
     def pickup(self, z, y=1.0):
         self.pickups += 1
-        self.add(collectible("pickup_%d" % self.pickups, (0, y, z)))
+        self.add(collectible("pickup_%d" % self.pickups, (0, self.top + y, z)))
 
     def checkpoint(self, z):
         self.checkpoints += 1
-        self.add(checkpoint("checkpoint_%d" % self.checkpoints, z))
+        self.add(checkpoint("checkpoint_%d" % self.checkpoints, z, y=self.top))
+
+    def fall_catch(self, z, depth):
+        self.add(fall_catch(self.uid("fall_gap"), (0, self.top + FALL_CATCH_Y, z), (40, 4, depth)))
 
     def spot(self, z, y=0.0):
         """One of the three places that show a goal indicator: its crystal breaks as player one
@@ -464,26 +486,33 @@ class Course:
         self.spots += 1
         i = self.spots
         trigger = "spot_%d" % i
-        self.add({"id": trigger, "name": "IndicatorSpot%d" % i, "position": [0, y + 1, z], "components": [
+        self.add({"id": trigger, "name": "IndicatorSpot%d" % i, "position": [0, self.top + y + 1, z], "components": [
                       {"type": "BoxCollider", "isTrigger": True, "size": [6, 2, 1]},
                       {"type": "DestroyRevealTrigger", "destroyedObject": ref(trigger),
                        "revealedObject": ref("goal_indicator_%d" % i), "soundObject": ref("spot_sound")}]},
                  visual("spot_%d_crystal" % i, "IndicatorCrystal%d" % i, (0, 0.2, 0), (0.5, 1.2, 0.5), "box",
                         "marker_material", parent=trigger))
 
-    def side_hazard(self, z, sx):
-        """A strip along one rail: off the walking line, it sends a player who strays onto it
-        back to the last checkpoint."""
+    def side_hazard(self, z):
+        """A strip along the rail of the wider side: off the walking line, it sends a player who
+        strays onto it back to the last checkpoint."""
         self.hazards += 1
-        self.add({"id": "side_hazard_%d" % self.hazards, "prefab": "hazard", "position": [sx * 2.0, 0.075, z],
+        sx = (1.0 if self.x > 0 else -1.0) if self.x else self.side
+        self.add({"id": "side_hazard_%d" % self.hazards, "prefab": "hazard", "position": list(self.at(sx * 2.0, 0.075, z)),
                   "scale": [1.6, 0.15, 3], "set": {"hazard": {"RespawnTrigger": {
                       "player": ref("player_one"), "messageTarget": ref("respawn_positioner")}}}})
 
+    def camera_zone(self, type_, z, **fields):
+        f = {"followCameraObject": ref("player_one")}
+        f.update(fields)
+        self.add({"id": self.uid("camera_zone"), "name": type_, "position": list(self.at(0, 1, z)), "components": [
+            {"type": "BoxCollider", "size": [6, 2, 1], "isTrigger": True}, dict({"type": type_}, **f)]})
 
-def sec_start(c, p):
+
+def sec_start(c, s):
     """The start: the hub portal behind it, player two's waiting ledge beside it, and the first
     collectibles."""
-    c.floor("floor_start", -9, 10)
+    c.floor(-9, 10)
     c.add(box("start_wall", "StartWall", (0, 1.5, -9.5), (8, 3, 1), "stone_material"),
           portal("hub_portal", (0, 0, -6.5), HUB, rotation=[0, 180, 0]),
           box("waiting_ledge", "PlayerTwoLedge", (c.side * 5.5, 0.5, -3), (2.5, 1, 2.5), "stone_material"))
@@ -492,124 +521,150 @@ def sec_start(c, p):
     c.z = 10
 
 
-def sec_slow(c, p):
+def sec_pickups(c, s):
+    """A plain stretch with a row of collectibles, and a hazard strip beside them."""
+    z0 = c.z
+    n = s.get("n", 3)
+    length = 2.0 * n + 2
+    c.floor(z0, z0 + length)
+    for i in range(n):
+        c.pickup(z0 + 2 + 2 * i)
+    c.side_hazard(z0 + length / 2)
+    c.z = z0 + length
+
+
+def sec_slow(c, s):
     """A slow stretch: the mist slows whoever walks in and sends them off faster than before."""
     z0 = c.z
-    c.floor("floor_slow", z0, z0 + 9)
-    c.add({"id": "effect_volume", "name": "EffectVolume", "tag": "EffectZone", "position": [0, 1, z0 + 1],
+    depth = s.get("depth", 4.0)
+    c.floor(z0, z0 + depth + 5)
+    c.add({"id": "effect_volume", "name": "EffectVolume", "tag": "EffectZone", "position": list(c.at(0, 1, z0 + 1)),
            "scale": [6, 2, 0.5], "components": [{"type": "BoxCollider", "isTrigger": True, "size": [1, 1, 1]}]},
-          {"id": "slow_volume", "name": "SlowVolume", "tag": "SlowZone", "position": [0, 1, z0 + 4.5],
-           "scale": [6, 2, 4], "components": [{"type": "BoxCollider", "isTrigger": True, "size": [1, 1, 1]},
-                                              {"type": "MeshRenderer", "mesh": "box", "materials": ["zone_material"]}]})
-    c.pickup(z0 + 4)
-    c.pickup(z0 + 7.5)
-    c.z = z0 + 9
+          {"id": "slow_volume", "name": "SlowVolume", "tag": "SlowZone",
+           "position": list(c.at(0, 1, z0 + 2.5 + depth / 2)), "scale": [6, 2, depth], "components": [
+               {"type": "BoxCollider", "isTrigger": True, "size": [1, 1, 1]},
+               {"type": "MeshRenderer", "mesh": "box", "materials": ["zone_material"]}]})
+    c.pickup(z0 + 2.5 + depth / 2)
+    c.pickup(z0 + depth + 3.5)
+    c.z = z0 + depth + 5
 
 
-def sec_ice(c, p):
+def sec_ice(c, s):
     """An ice patch: its material makes the ground slippery, its volume softens the speed."""
     z0 = c.z
-    c.floor("floor_ice", z0, z0 + 9)
-    c.add({"id": "ice_patch", "name": "IcePatch", "layer": "Ground", "position": [0, 0.01 - 0.5, z0 + 4.5],
-           "scale": [6, 1, 5], "components": [{"type": "BoxCollider", "size": [1, 1, 1]},
-                                              {"type": "MeshRenderer", "mesh": "box", "materials": ["ice_material"]}]},
-          {"id": "slippery_volume", "name": "SlipperyVolume", "tag": "SlipperyZone", "position": [0, 1, z0 + 4.5],
-           "scale": [6, 2, 5], "components": [{"type": "BoxCollider", "isTrigger": True, "size": [1, 1, 1]}]})
-    c.pickup(z0 + 3)
-    c.pickup(z0 + 6)
-    c.side_hazard(z0 + 7.5, -c.side)
-    c.z = z0 + 9
+    depth = s.get("depth", 5.0)
+    c.floor(z0, z0 + depth + 4)
+    mid = z0 + 2 + depth / 2
+    c.add({"id": "ice_patch", "name": "IcePatch", "layer": "Ground", "position": list(c.at(0, 0.01 - 0.5, mid)),
+           "scale": [6, 1, depth], "components": [{"type": "BoxCollider", "size": [1, 1, 1]},
+                                                  {"type": "MeshRenderer", "mesh": "box", "materials": ["ice_material"]}]},
+          {"id": "slippery_volume", "name": "SlipperyVolume", "tag": "SlipperyZone", "position": list(c.at(0, 1, mid)),
+           "scale": [6, 2, depth], "components": [{"type": "BoxCollider", "isTrigger": True, "size": [1, 1, 1]}]})
+    c.pickup(mid - depth / 4)
+    c.pickup(mid + depth / 4)
+    c.side_hazard(z0 + depth + 2.5)
+    c.z = z0 + depth + 4
 
 
-def sec_checkpoint(c, p):
+def sec_checkpoint(c, s):
     z0 = c.z
-    c.floor("floor_checkpoint_%d" % (c.checkpoints + 1), z0, z0 + 4)
+    c.floor(z0, z0 + 4)
     c.checkpoint(z0 + 2)
     c.z = z0 + 4
 
 
-def sec_gate_gap(c, p):
+def sec_gate_gap(c, s):
     """A gap that the collectible gate bridges once the total is above its count: the level's
     threshold and all but one of the collectibles before it. The camera pulls out over it."""
     z0 = c.z
-    c.add({"id": "zone_far", "name": "CameraDistanceIncreaseZone", "position": [0, 1, z0 - 0.5], "components": [
-        {"type": "BoxCollider", "size": [6, 2, 1], "isTrigger": True},
-        {"type": "CameraDistanceIncreaseZone", "followCameraObject": ref("player_one"), "limit": 9}]})
-    c.add({"id": "gate_bridge", "name": "GateBridge", "position": [0, -0.5, z0 + 3], "scale": [4, 1, 6],
+    c.camera_zone("CameraDistanceIncreaseZone", z0 - 0.5, limit=9)
+    c.add({"id": "gate_bridge", "name": "GateBridge", "position": [0, c.top - 0.5, z0 + 3], "scale": [4, 1, 6],
            "components": [
                {"type": "BoxCollider", "enabled": False},
                {"type": "MeshRenderer", "mesh": "box", "materials": ["gate_closed_material"]},
-               {"type": "CollectibleGate", "required": p["threshold"] + c.pickups - 2,
+               {"type": "CollectibleGate", "required": c.threshold + c.pickups - 2,
                 "material": "gate_open_material"}]})
     c.pickup(z0 + 3)
-    c.add(fall_catch("fall_gate_gap", (0, FALL_CATCH_Y, z0 + 3), (40, 4, 6)))
-    c.add({"id": "zone_near", "name": "CameraDistanceDecreaseZone", "position": [0, 1, z0 + 7], "components": [
-        {"type": "BoxCollider", "size": [6, 2, 1], "isTrigger": True},
-        {"type": "CameraDistanceDecreaseZone", "followCameraObject": ref("player_one"), "limit": 7}]})
+    c.fall_catch(z0 + 3, 6)
+    c.x = 0.0
+    c.camera_zone("CameraDistanceDecreaseZone", z0 + 7, limit=7)
     c.z = z0 + 6
 
 
-def sec_pad(c, p):
+def sec_pad(c, s):
     """The jump pad at the foot of a raised ledge: standing in its column lifts player one past
     the ledge's top, onto the collectible and the crystal up there. The ledge's far end drops
-    back to the course."""
+    back to the course, or the course goes on at the ledge's height."""
     z0 = c.z
-    h = p["ledge"]
-    c.floor("floor_pad", z0, z0 + 3)
-    c.add({"id": "jump_pad", "name": "JumpPad", "position": [0, 0.05, z0 + 2], "scale": [6, 0.1, 2], "components": [
-              {"type": "MeshRenderer", "mesh": "box", "materials": ["pad_material"]}]},
+    h = s.get("height", 3.0)
+    raised = s.get("raised", False)
+    c.floor(z0, z0 + 3)
+    c.add({"id": "jump_pad", "name": "JumpPad", "position": list(c.at(0, 0.05, z0 + 2)), "scale": [6, 0.1, 2],
+           "components": [{"type": "MeshRenderer", "mesh": "box", "materials": ["pad_material"]}]},
           # The column reaches above the ledge: the lift ends once player one is out of it.
-          {"id": "jump_pad_column", "name": "JumpPadColumn", "position": [0, (h + 1.5) / 2, z0 + 2], "components": [
-              {"type": "BoxCollider", "isTrigger": True, "size": [6, h + 1.5, 2]},
-              {"type": "JumpPad", "characterObject": ref("player_one")}]},
-          box("ledge", "Ledge", (0, h / 2, z0 + 6), (6, h, 6), "stone_material"))
+          {"id": "jump_pad_column", "name": "JumpPadColumn", "position": list(c.at(0, (h + 1.5) / 2, z0 + 2)),
+           "components": [{"type": "BoxCollider", "isTrigger": True, "size": [6, h + 1.5, 2]},
+                          {"type": "JumpPad", "characterObject": ref("player_one")}]},
+          box("ledge", "Ledge", c.at(0, h / 2, z0 + 6), (6, h, 6), "stone_material"))
     for sx in (-1, 1):
-        c.add(box("ledge_rail_%s" % ("l" if sx < 0 else "r"), "Rail", (sx * 3.25, h + 0.4, z0 + 6), (0.5, 0.8, 6),
+        c.add(box("ledge_rail_%s" % ("l" if sx < 0 else "r"), "Rail", c.at(sx * 3.25, h + 0.4, z0 + 6), (0.5, 0.8, 6),
                   "stone_material"))
-    c.add({"id": "zone_high", "name": "CameraHeightIncreaseZone", "position": [0, 1, z0 + 0.5], "components": [
-        {"type": "BoxCollider", "size": [6, 2, 1], "isTrigger": True},
-        {"type": "CameraHeightIncreaseZone", "followCameraObject": ref("player_one"), "limit": 4}]})
+    c.camera_zone("CameraHeightIncreaseZone", z0 + 0.5, limit=4)
     c.pickup(z0 + 5, h + 1)
     c.spot(z0 + 7, h)
-    c.floor("floor_after_ledge", z0 + 9, z0 + 12)
-    c.add({"id": "zone_low", "name": "CameraHeightDecreaseZone", "position": [0, 1, z0 + 11], "components": [
-        {"type": "BoxCollider", "size": [6, 2, 1], "isTrigger": True},
-        {"type": "CameraHeightDecreaseZone", "followCameraObject": ref("player_one"), "rate": 0.02, "limit": 2}]})
+    if raised:
+        # The rest of the course runs up here until it steps down again.
+        c.top += h
+        c.z = z0 + 9
+        return
+    c.floor(z0 + 9, z0 + 12)
+    c.camera_zone("CameraHeightDecreaseZone", z0 + 11, rate=0.02, limit=2)
     c.z = z0 + 12
 
 
-def sec_props(c, p):
+def sec_drop(c, s):
+    """The course steps down from a raised stretch: its edge, then the floor below."""
+    z0 = c.z
+    c.floor(z0, z0 + 2)
+    c.top = s.get("to", 0.0)
+    c.floor(z0 + 2, z0 + 6)
+    c.camera_zone("CameraHeightDecreaseZone", z0 + 5, rate=0.02, limit=2)
+    c.pickup(z0 + 4.5)
+    c.z = z0 + 6
+
+
+def sec_props(c, s):
     """A crate beside the course that breaks when walked past, a machine whose switch swaps its
     two behaviours, and a door that closes while player one stands on its pad and opens as the
     pad is left; a crystal behind the door."""
     z0 = c.z
     cx = c.side * 2.0
-    c.floor("floor_props", z0, z0 + 14)
+    c.floor(z0, z0 + 14)
     c.add(
-        {"id": "crate", "name": "Crate", "position": [cx, 0.5, z0 + 2], "components": [
+        {"id": "crate", "name": "Crate", "position": list(c.at(cx, 0.5, z0 + 2)), "components": [
             {"type": "MeshRenderer", "mesh": "box", "materials": ["crate_material"]},
             {"type": "BoxCollider", "size": [1.0, 1, 1]},
             {"type": "Animation", "clips": ["BreakAnimation"], "playAutomatically": False},
             {"type": "AudioSource", "clip": "crate_break", "playOnAwake": False}]},
-        {"id": "crate_trigger", "name": "CrateTrigger", "position": [0, 1, z0 + 2], "components": [
+        {"id": "crate_trigger", "name": "CrateTrigger", "position": list(c.at(0, 1, z0 + 2)), "components": [
             {"type": "BoxCollider", "size": [6, 2, 2], "isTrigger": True},
             {"type": "BreakableProp5", "brokenObject": ref("crate"), "colliderObject": ref("crate")}]},
-        {"id": "machine", "name": "Machine", "position": [-cx * 1.2, 0.5, z0 + 4.5], "components": [
+        {"id": "machine", "name": "Machine", "position": list(c.at(-cx * 1.2, 0.5, z0 + 4.5)), "components": [
             {"type": "MeshRenderer", "mesh": "box", "materials": ["stone_material"]},
             {"type": "ToggledBehaviourA", "enabled": False}, {"type": "ToggledBehaviourB"}]},
-        {"id": "machine_switch", "name": "MachineSwitch", "position": [0, 1, z0 + 4.5], "components": [
+        {"id": "machine_switch", "name": "MachineSwitch", "position": list(c.at(0, 1, z0 + 4.5)), "components": [
             {"type": "BoxCollider", "size": [6, 2, 1], "isTrigger": True},
             {"type": "SwitchTrigger1", "firstBehaviour": ref("machine", "ToggledBehaviourA"),
              "secondBehaviour": ref("machine", "ToggledBehaviourB")}]},
-        {"id": "door_pad", "name": "DoorPad", "position": [0, 1, z0 + 7], "components": [
+        {"id": "door_pad", "name": "DoorPad", "position": list(c.at(0, 1, z0 + 7)), "components": [
             {"type": "BoxCollider", "size": [6, 2, 1.5], "isTrigger": True},
             {"type": "DoorTrigger", "holder": ref("door_machine"), "animatedObject": ref("door"), "door": ref("door")}]},
-        {"id": "door", "name": "Door", "position": [0, 0, z0 + 10.5], "components": [
+        {"id": "door", "name": "Door", "position": list(c.at(0, 0, z0 + 10.5)), "components": [
             {"type": "BoxCollider", "size": [6, 3, 0.3], "enabled": False, "center": [0, 1.5, 0]},
             {"type": "Animation", "clips": ["SwitchOffAnimation"], "playAutomatically": False}]},
         {"id": "door_panel", "name": "Panel", "parent": "door", "position": [0, 1.5, 0], "scale": [6, 3, 0.3],
          "components": [{"type": "MeshRenderer", "mesh": "box", "materials": ["gate_closed_material"]}]},
-        {"id": "door_machine", "name": "DoorMachine", "position": [cx * 1.4, 0.5, z0 + 10.5], "components": [
+        {"id": "door_machine", "name": "DoorMachine", "position": list(c.at(cx * 1.4, 0.5, z0 + 10.5)), "components": [
             {"type": "MeshRenderer", "mesh": "box", "materials": ["stone_material"]},
             {"type": "ToggledBehaviourA"}, {"type": "ToggledBehaviourB"}]},
     )
@@ -619,20 +674,21 @@ def sec_props(c, p):
     c.z = z0 + 14
 
 
-def sec_hit(c, p):
+def sec_hit(c, s):
     """Spikes across the course: they hit player one (a drift back, then the last checkpoint) and
     crumble, so the way on is clear when it comes back."""
     z0 = c.z
-    c.floor("floor_hit", z0, z0 + 9)
-    c.add({"id": "hit_spikes", "name": "HitSpikes", "tag": "HitZone", "position": [0, 0.3, z0 + 6],
+    c.floor(z0, z0 + 9)
+    c.add({"id": "hit_spikes", "name": "HitSpikes", "tag": "HitZone", "position": list(c.at(0, 0.3, z0 + 6)),
            "scale": [6, 0.6, 0.4], "components": [
                {"type": "BoxCollider", "isTrigger": True, "size": [1, 1, 1]},
                {"type": "MeshRenderer", "mesh": "box", "materials": ["hazard_material"]},
                {"type": "HazardTrigger", "revealedObject": ref("hit_spikes_rubble"),
                 "particlesObject": ref("hit_spikes_dust"), "soundObject": ref("hit_spikes_sound")}]},
-          {"id": "hit_spikes_rubble", "name": "HitSpikesRubble", "position": [0, 0.05, z0 + 6], "scale": [6, 0.1, 0.6],
+          {"id": "hit_spikes_rubble", "name": "HitSpikesRubble", "position": list(c.at(0, 0.05, z0 + 6)),
+           "scale": [6, 0.1, 0.6],
            "components": [{"type": "MeshRenderer", "enabled": False, "mesh": "box", "materials": ["stone_material"]}]},
-          {"id": "hit_spikes_dust", "name": "HitSpikesDust", "position": [0, 0.3, z0 + 6], "components": [
+          {"id": "hit_spikes_dust", "name": "HitSpikesDust", "position": list(c.at(0, 0.3, z0 + 6)), "components": [
               {"type": "ParticleSystem", "playOnAwake": False, "loop": False, "duration": 0.3, "startLifetime": 0.5,
                "emissionRate": 40, "startColor": [0.6, 0.5, 0.4, 1]}]},
           sound("hit_spikes_sound", "HitSpikesSound", "hazard_hit"))
@@ -641,12 +697,12 @@ def sec_hit(c, p):
     c.z = z0 + 9
 
 
-def sec_shooters(c, p):
+def sec_shooters(c, s):
     """Two turrets beside the course, aimed across it; Fire1/Fire2 and Fire3 shoot them."""
     z0 = c.z
     sx = c.side
-    c.floor("floor_shooters", z0, z0 + 8)
-    c.add({"id": "shooter", "name": "ProjectileShooter", "position": [-sx * 4.5, 1.2, z0 + 2.5],
+    c.floor(z0, z0 + 8)
+    c.add({"id": "shooter", "name": "ProjectileShooter", "position": list(c.at(-sx * 4.5, 1.2, z0 + 2.5)),
            "rotation": [0, 90 * sx, 0], "components": [
                {"type": "MeshRenderer", "mesh": "box", "materials": ["stone_material"]},
                {"type": "Animation", "clips": ["Throw"], "playAutomatically": False},
@@ -655,74 +711,76 @@ def sec_shooters(c, p):
                 "prefabD": {"prefab": "projectile_large"}, "lifetime": 1.0, "animationObject": ref("shooter"),
                 "rendererObject": ref("shooter"), "materialA": "stone_material", "materialB": "player_red",
                 "materialC": "player_green", "materialD": "player_blue"}]},
-          box("shooter_stand", "ShooterStand", (-sx * 4.5, 0.3, z0 + 2.5), (1, 0.6, 1), "stone_material"),
-          {"id": "simple_shooter", "name": "SimpleProjectileShooter", "position": [sx * 4.5, 1.2, z0 + 5.5],
+          box("shooter_stand", "ShooterStand", c.at(-sx * 4.5, 0.3, z0 + 2.5), (1, 0.6, 1), "stone_material"),
+          {"id": "simple_shooter", "name": "SimpleProjectileShooter", "position": list(c.at(sx * 4.5, 1.2, z0 + 5.5)),
            "rotation": [0, -90 * sx, 0], "components": [
                {"type": "MeshRenderer", "mesh": "box", "materials": ["player_material"]},
                {"type": "Animation", "clips": ["Shoot"], "playAutomatically": False},
                {"type": "SimpleProjectileShooter", "prefab": {"prefab": "projectile_small"}, "lifetime": 1.0,
                 "animationObject": ref("simple_shooter")}]},
-          box("simple_shooter_stand", "ShooterStand", (sx * 4.5, 0.3, z0 + 5.5), (1, 0.6, 1), "stone_material"))
+          box("simple_shooter_stand", "ShooterStand", c.at(sx * 4.5, 0.3, z0 + 5.5), (1, 0.6, 1), "stone_material"))
     c.pickup(z0 + 4)
-    c.side_hazard(z0 + 6.5, sx)
+    c.side_hazard(z0 + 6.5)
     c.z = z0 + 8
 
 
-def sec_platform(c, p):
-    """A gap that the moving platform crosses, always reaching both sides; whoever stands on it
+def sec_platform(c, s):
+    """A gap that a moving platform crosses, always reaching both sides; whoever stands on it
     rides along."""
     z0 = c.z
-    c.add({"id": "platform", "name": "MovingPlatform", "position": [0, -0.5, z0 + 2.25], "components": [
+    platform = c.uid("platform")
+    deck = platform + "_deck"
+    c.add({"id": platform, "name": "MovingPlatform", "position": [0, c.top - 0.5, z0 + 2.25], "components": [
         {"type": "Animator", "layers": [{"name": "Base Layer", "states": ["platform_shuttle"],
                                          "default": "platform_shuttle"}]}]})
     # The deck keeps a unit scale: riders become its children.
-    c.add({"id": "platform_deck", "name": "Deck", "parent": "platform", "components": [
-        {"type": "BoxCollider", "size": [4, 1, 5.5]}]})
-    c.add(visual("platform_deck_look", "DeckLook", (0, 0, 0), (4, 1, 5.5), "box", "platform_material",
-                 parent="platform_deck"))
-    c.add({"id": "platform_rider", "name": "PlatformRider", "parent": "platform_deck", "position": [0, 1.2, 0],
+    c.add({"id": deck, "name": "Deck", "parent": platform, "components": [{"type": "BoxCollider", "size": [4, 1, 5.5]}]})
+    c.add(visual(deck + "_look", "DeckLook", (0, 0, 0), (4, 1, 5.5), "box", "platform_material", parent=deck))
+    c.add({"id": platform + "_rider", "name": "PlatformRider", "parent": deck, "position": [0, 1.2, 0],
            "components": [{"type": "BoxCollider", "size": [4, 1.4, 5.5], "isTrigger": True},
                           {"type": "PlatformParent"}]})
     c.pickup(z0 + 2.25)
-    c.add(fall_catch("fall_platform_gap", (0, FALL_CATCH_Y, z0 + 2.25), (40, 4, 5)))
+    c.fall_catch(z0 + 2.25, 5)
+    c.x = 0.0
     c.z = z0 + 4.5
 
 
-def sec_lock_gap(c, p):
+def sec_lock_gap(c, s):
     """A gap that the lock bridges once the total reaches the level's threshold and all but two
     of the collectibles before it."""
     z0 = c.z
-    c.add({"id": "lock_bridge", "name": "LockBridge", "position": [0, -0.5, z0 + 2], "scale": [4, 1, 4],
+    c.add({"id": "lock_bridge", "name": "LockBridge", "position": [0, c.top - 0.5, z0 + 2], "scale": [4, 1, 4],
            "components": [
                {"type": "BoxCollider", "enabled": False},
                {"type": "MeshRenderer", "mesh": "box", "materials": ["gate_closed_material"]}]})
     c.add({"id": "bridge_lock", "name": "BridgeLock", "components": [
-        {"type": "CollectibleLock", "threshold": p["threshold"] + c.pickups - 2, "target": ref("lock_bridge"),
+        {"type": "CollectibleLock", "threshold": c.threshold + c.pickups - 2, "target": ref("lock_bridge"),
          "material": "gate_open_material"}]})
-    c.add(fall_catch("fall_lock_gap", (0, FALL_CATCH_Y, z0 + 2), (40, 4, 4)))
+    c.fall_catch(z0 + 2, 4)
+    c.x = 0.0
     c.z = z0 + 4
 
 
-def sec_goal(c, p):
+def sec_goal(c, s):
     """The last checkpoint, the third crystal, the goal with its three indicators (hidden until
     their crystals break) and the level gate that needs the same three and takes the player home."""
     z0 = c.z
-    c.floor("floor_goal", z0, z0 + 17)
+    c.floor(z0, z0 + 17)
     c.checkpoint(z0 + 2)
     c.pickup(z0 + 3)
     c.spot(z0 + 4.5)
-    c.add(box("end_wall", "EndWall", (0, 1.5, z0 + 17.5), (8, 3, 1), "stone_material"))
-    c.add({"id": "goal_trigger", "name": "LevelGoal", "position": [0, 1.5, z0 + 6], "components": [
+    c.add(box("end_wall", "EndWall", c.at(0, 1.5, z0 + 17.5), (8, 3, 1), "stone_material"))
+    c.add({"id": "goal_trigger", "name": "LevelGoal", "position": list(c.at(0, 1.5, z0 + 6)), "components": [
         {"type": "BoxCollider", "isTrigger": True, "size": [6, 3, 1]},
-        {"type": p["goal"], "marker1": ref("goal_indicator_1"), "marker2": ref("goal_indicator_2"),
+        {"type": c.goal, "marker1": ref("goal_indicator_1"), "marker2": ref("goal_indicator_2"),
          "marker3": ref("goal_indicator_3")}]})
     for i in range(1, 4):
-        c.add(visual("goal_indicator_%d" % i, "GoalIndicator%d" % i, (-c.side * 2.2, 1.2, z0 + 4 + i),
+        c.add(visual("goal_indicator_%d" % i, "GoalIndicator%d" % i, c.at(-c.side * 2.2, 1.2, z0 + 4 + i),
                      (0.4, 0.4, 0.4), "sphere", "marker_material"))
         c.objs[-1]["components"][0]["enabled"] = False
     c.pickup(z0 + 8)
     c.pickup(z0 + 9.5)
-    c.add({"id": "level_gate", "name": "LevelGate", "position": [0, 1.5, z0 + 11], "components": [
+    c.add({"id": "level_gate", "name": "LevelGate", "position": list(c.at(0, 1.5, z0 + 11)), "components": [
         {"type": "BoxCollider", "isTrigger": True, "size": [6, 3, 1]},
         {"type": "AudioSource", "clip": "gate_open_sound", "playOnAwake": False},
         {"type": "TimedSceneLoader", "enabled": False, "targetScene": HUB},
@@ -733,12 +791,12 @@ def sec_goal(c, p):
          "revealedObject3": ref("gate_pillar_3"), "marker1": ref("goal_indicator_1"),
          "marker2": ref("goal_indicator_2"), "marker3": ref("goal_indicator_3"),
          "musicObject": ref("level_music"), "saveProgress": True}]})
-    c.add({"id": "gate_light", "name": "GateLight", "position": [0, 3.2, z0 + 12], "scale": [5, 0.3, 0.3],
+    c.add({"id": "gate_light", "name": "GateLight", "position": list(c.at(0, 3.2, z0 + 12)), "scale": [5, 0.3, 0.3],
            "components": [{"type": "MeshRenderer", "enabled": False, "mesh": "box",
                            "materials": ["gate_light_material"]},
                           {"type": "AlphaRampUp", "enabled": False, "targetObject": ref("gate_light")}]})
     for i, x in enumerate((-2.5, 0, 2.5), start=1):
-        c.add({"id": "gate_pillar_%d" % i, "name": "GatePillar%d" % i, "position": [x, 1, z0 + 13.5],
+        c.add({"id": "gate_pillar_%d" % i, "name": "GatePillar%d" % i, "position": list(c.at(x, 1, z0 + 13.5)),
                "scale": [0.6, 2, 0.6], "components": [
                    {"type": "MeshRenderer", "enabled": False, "mesh": "cylinder",
                     "materials": ["gate_open_material"]}]})
@@ -746,14 +804,35 @@ def sec_goal(c, p):
 
 
 SECTIONS = {
-    "start": sec_start, "slow": sec_slow, "ice": sec_ice, "checkpoint": sec_checkpoint,
-    "gate_gap": sec_gate_gap, "pad": sec_pad, "props": sec_props, "hit": sec_hit,
+    "start": sec_start, "pickups": sec_pickups, "slow": sec_slow, "ice": sec_ice, "checkpoint": sec_checkpoint,
+    "gate_gap": sec_gate_gap, "pad": sec_pad, "drop": sec_drop, "props": sec_props, "hit": sec_hit,
     "shooters": sec_shooters, "platform": sec_platform, "lock_gap": sec_lock_gap, "goal": sec_goal,
 }
 
-# The order every course follows.
-COURSE = ["start", "slow", "checkpoint", "gate_gap", "pad", "props", "checkpoint", "hit", "ice",
-          "shooters", "platform", "lock_gap", "goal"]
+# Each course between its start and its goal: sections in order, each a name or (name, options);
+# "x" shifts a section sideways. The crystals are found on the ledge, behind the door and
+# before the goal, so those three sections come in every course; the spikes come after a
+# checkpoint, the gate's and the lock's gaps after the collectibles that open them.
+COURSES = {
+    6: ["slow", "checkpoint", "gate_gap", "pad", ("props", {"x": 0.5}), "checkpoint", "hit", "ice",
+        ("shooters", {"x": -0.5}), "platform", "lock_gap"],
+    7: [("ice", {"depth": 7}), "checkpoint", "gate_gap", ("props", {"x": -1}), ("slow", {"depth": 6}),
+        "checkpoint", "hit", ("pad", {"height": 2.5}), "platform", ("shooters", {"x": 1}), ("pickups", {"n": 2}),
+        "lock_gap"],
+    8: [("slow", {"depth": 3}), "gate_gap", "checkpoint", ("shooters", {"x": 1}),
+        ("pad", {"height": 2.0, "raised": True}), ("checkpoint", {"x": 0.5}), "hit", "platform",
+        ("ice", {"x": -0.5}), ("drop", {}), ("props", {"x": 1}), "lock_gap"],
+    9: [("pickups", {"n": 2}), "checkpoint", ("pad", {"height": 3.5}), "gate_gap", ("ice", {"depth": 4}), "checkpoint",
+        ("hit", {"x": 1}), "props", "platform", ("shooters", {"x": -1}), "platform", ("slow", {"x": -1}),
+        "lock_gap"],
+    12: [("shooters", {"x": -1}), "slow", "checkpoint", "gate_gap", "hit", ("ice", {"depth": 6}),
+         ("pad", {"height": 2.5}), ("props", {"x": -0.5}), "checkpoint", "platform", ("pickups", {"n": 3}), "lock_gap"],
+    13: [("ice", {"x": 1}), "slow", "gate_gap", "checkpoint", ("hit", {"x": -1}), "props", "platform",
+         ("pad", {"height": 3.0, "raised": True}), ("shooters", {"x": 0.5}), "checkpoint", "platform", "drop",
+         "lock_gap"],
+    14: [("slow", {"depth": 5}), "checkpoint", "gate_gap", ("pad", {"height": 2.0}), ("ice", {"x": -1}),
+         "checkpoint", "hit", ("shooters", {"x": 1}), "props", "platform", "lock_gap", ("pickups", {"n": 2})],
+}
 
 
 def level(index, name, goal_type, floor, threshold):
@@ -779,10 +858,11 @@ def level(index, name, goal_type, floor, threshold):
             {"type": "CollectibleTotalText", "textObject": ref("total_sign")}]},
     ]
 
-    c = Course(floor, side)
-    params = {"threshold": threshold, "goal": goal_type, "ledge": 3.0}
-    for s in COURSE:
-        SECTIONS[s](c, params)
+    c = Course(floor, side, threshold, goal_type)
+    for s in ["start"] + COURSES[index] + ["goal"]:
+        kind, options = (s, {}) if isinstance(s, str) else s
+        c.x = options.get("x", 0.0)
+        SECTIONS[kind](c, options)
     objs += c.objs
     # Anything falling off the sides of the course, and player two wherever it falls.
     objs.append(fall_catch("fall_below", (0, FALL_CATCH_Y - 6, c.z / 2), (80, 4, c.z + 60)))

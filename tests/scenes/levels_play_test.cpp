@@ -178,10 +178,11 @@ TEST(HubRun, PlayerTwoJoinsFallsBackBesidePlayerOneAndEitherPlayerPauses) {
 // Every generated course (level 5 is laid out by hand, below) is played the same way, holding
 // forward from the start: player two joins at once and is put beside player one, both throw,
 // the two shooters fire across the course, player one pauses and resumes, then player two
-// pauses and player one resumes. On the way the course's own pieces act: the slow mist, the
-// jump pad up to the ledge and its crystal, the gate's bridge, the props, the spikes that hit
-// player one back to the last checkpoint and crumble, the ice, the moving platform, the lock's
-// bridge, the last crystal, the goal and the level gate.
+// pauses and player one resumes. On the way the course's own pieces act, in the course's own
+// order: the slow mist, the jump pad up to the ledge and its crystal, the gate's bridge, the
+// props and the crystal behind the door, the spikes that hit player one back to the last
+// checkpoint and crumble, the ice, the moving platforms, the lock's bridge; then the last
+// crystal, the goal and the level gate.
 constexpr const char* kCourse = R"(# player two joins; player one walks on
 0.3 player1 Pause down
 0.4 player1 Pause up
@@ -217,10 +218,10 @@ struct Course {
     double seconds;  // real time to the hub
 };
 const Course kCourses[] = {
-    {6, 9, "CollectiblesScene6", "Goal3Done", 18, 33},  {7, 15, "CollectiblesScene7", "Goal4Done", 18, 33},
-    {8, 22, "CollectiblesScene8", nullptr, 18, 33},     {9, 28, "CollectiblesScene9", nullptr, 18, 33},
-    {12, 35, "CollectiblesScene12", nullptr, 18, 33},   {13, 41, "CollectiblesScene13", nullptr, 18, 33},
-    {14, 48, "CollectiblesScene13", "Goal6Done", 18, 33},
+    {6, 9, "CollectiblesScene6", "Goal3Done", 18, 33},  {7, 15, "CollectiblesScene7", "Goal4Done", 20, 37},
+    {8, 22, "CollectiblesScene8", nullptr, 19, 33},     {9, 28, "CollectiblesScene9", nullptr, 21, 39},
+    {12, 35, "CollectiblesScene12", nullptr, 21, 36},   {13, 41, "CollectiblesScene13", nullptr, 20, 35},
+    {14, 48, "CollectiblesScene13", "Goal6Done", 20, 35},
 };
 
 std::vector<json> Events(const GameRun& run, const std::string& type, const std::string& key, const std::string& value) {
@@ -312,21 +313,27 @@ TEST(LevelRun, EveryCourseSendsPlayerOneBackToItsCheckpointAfterTheHit) {
         ASSERT_NE(one, nullptr);
         const double z = (*checkpoint)["position"][2].get<double>();
         EXPECT_GT((*one)["position"][2].get<double>(), z - 0.1);
-        EXPECT_LT((*one)["position"][2].get<double>(), z + 2.5);  // walked on for half a second
+        EXPECT_LT((*one)["position"][2].get<double>(), z + 3.0);  // walked on for half a second
         EXPECT_FALSE(Fields(back.dump, "player_one", "HitRespawnSequence")["active"].get<bool>());
         EXPECT_TRUE(Enabled(back.dump, "player_one", "PlayerMoveController"));
         const json* spikes = FindObject(back.dump, "hit_spikes");
         ASSERT_NE(spikes, nullptr);
         EXPECT_FALSE((*spikes)["active"].get<bool>());  // crumbled: the way on is clear
-        // Left behind by the mist and the pad: the faster gaits and the heavier fall.
+        // Left behind by the mist and the pad, where the course passed them before the spikes:
+        // the faster gaits and the heavier fall.
         const json& move = Fields(back.dump, "player_one", "PlayerMoveController");
-        EXPECT_FLOAT_EQ(move["trotSpeed"].get<float>(), 5.0f);
-        EXPECT_FLOAT_EQ(move["gravity"].get<float>(), 40.0f);
+        const bool misted = Count(back, [](const json& e) { return Trigger(e, "SlowVolume", "PlayerOne"); }) > 0;
+        const bool lifted = Count(back, [](const json& e) { return Trigger(e, "JumpPadColumn", "PlayerOne"); }) > 0;
+        EXPECT_FLOAT_EQ(move["trotSpeed"].get<float>(), misted ? 5.0f : 4.0f);
+        EXPECT_FLOAT_EQ(move["gravity"].get<float>(), lifted ? 40.0f : 20.0f);
         EXPECT_TRUE(Fields(back.dump, "player_two", "PlayerTwoRespawn")["joined"].get<bool>());
         EXPECT_NEAR(back.dump["time"].get<double>(), stop - kCoursePaused, 0.05);
-        // Two crystals broken so far; the third indicator is still hidden.
-        EXPECT_TRUE(Enabled(back.dump, "goal_indicator_1", "MeshRenderer"));
-        EXPECT_TRUE(Enabled(back.dump, "goal_indicator_2", "MeshRenderer"));
+        // An indicator is lit once its crystal broke; the last crystal is at the goal.
+        for (int i = 1; i <= 3; ++i) {
+            const std::string spot = "IndicatorSpot" + std::to_string(i);
+            const bool broken = Count(back, [&](const json& e) { return Trigger(e, spot, "PlayerOne"); }) > 0;
+            EXPECT_EQ(Enabled(back.dump, "goal_indicator_" + std::to_string(i), "MeshRenderer"), broken) << spot;
+        }
         EXPECT_FALSE(Enabled(back.dump, "goal_indicator_3", "MeshRenderer"));
     }
 }
