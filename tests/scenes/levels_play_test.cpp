@@ -338,6 +338,21 @@ TEST(LevelRun, EveryCourseSendsPlayerOneBackToItsCheckpointAfterTheHit) {
     }
 }
 
+// Without the total its gate needs, player one walks into the first gap: the catch under it
+// sends it back to the checkpoint before the gap, once a fall, and nothing else reacts to the
+// fall (player two, joined beside it, is only taken along by the positioner).
+TEST(LevelRun, AFallIntoAGapIsOneRespawnToTheLastCheckpoint) {
+    auto run = Play("course-fall", "--scene 6 --seconds 12", kCourse, nullptr);
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_EQ(Errors(run), 0) << run.output;
+    const int falls = Count(run, [](const json& e) { return Trigger(e, "FallCatch", "PlayerOne"); });
+    EXPECT_GE(falls, 1);
+    EXPECT_EQ(static_cast<int>(Events(run, "clip_play", "source", "RespawnSound").size()), falls);
+    EXPECT_EQ(Count(run, [](const json& e) { return e.value("event", "") == "clip_play" && e.value("clip", "") == "fall_sound"; }),
+              0);
+    EXPECT_EQ(Fields(run.dump, "respawn_positioner", "RespawnPositioner")["currentCheckpoint"]["ref"], "checkpoint_1");
+}
+
 // The indicators are hidden until their crystals break: with the last crystal taken out of a
 // copy of the scene, the goal does not count and the level gate refuses with its notice.
 TEST(LevelRun, TheLevelGateRefusesWhileAnIndicatorIsHidden) {
