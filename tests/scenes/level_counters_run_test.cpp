@@ -40,16 +40,22 @@ TEST(LevelCounters, EachLevelsRowCountsIntoItsOwnKey) {
                                     "\" --input \"" + (dir / "input.txt").string() + "\" --frames 420");
         ASSERT_EQ(run.exitCode, 0) << run.output;
         EXPECT_EQ(Errors(run), 0) << run.output;
+        // Each pickup plays one of the level's pickup sounds; the courses differ in how many
+        // lie on the first seven seconds of the way.
+        int picked = 0;
+        for (auto& e : run.trace)
+            picked += e.value("event", "") == "clip_play" && e.value("source", "").rfind("PickupSound", 0) == 0;
+        EXPECT_GE(picked, 4);
         for (const char* key : game::CollectibleCounterKeys)
-            EXPECT_EQ(run.dump["prefs"].value(key, 0), std::string(key) == c.key ? 4 : 0) << key;
+            EXPECT_EQ(run.dump["prefs"].value(key, 0), std::string(key) == c.key ? picked : 0) << key;
         for (const char* id : {"pickup_1", "pickup_2", "pickup_3", "pickup_4"}) EXPECT_EQ(FindObject(run.dump, id), nullptr) << id;
         const json* counter = ComponentOf(run.dump, "hud", "CollectibleCounter");
         ASSERT_NE(counter, nullptr);
-        EXPECT_EQ((*counter)["fields"]["total"], 4);
+        EXPECT_EQ((*counter)["fields"]["total"], picked);
         const json* text = ComponentOf(run.dump, "hud/text", "Text");  // the placed HUD's
         if (!text) text = ComponentOf(run.dump, "hud_text", "Text");      // a hand-made one
         ASSERT_NE(text, nullptr);
-        EXPECT_EQ((*text)["fields"]["text"], "4");
+        EXPECT_EQ((*text)["fields"]["text"], std::to_string(picked));
     }
 }
 
