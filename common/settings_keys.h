@@ -14,4 +14,15 @@ inline constexpr const char* PrefAntialiasing = "Antialiasing";
 // Localised texts refresh when this changes; nothing in the game writes it.
 inline constexpr const char* PrefTextTrigger = "TextTrigger";
 
+// What each key reads as while it is absent. The resolution reads as "none" while the
+// settings load, so that a first start looks for the current mode, and as the first mode
+// everywhere else.
+inline constexpr int PrefResolutionIndexAtLoad = -1;
+inline constexpr int PrefResolutionIndexDefault = 0;
+inline constexpr int PrefThreeWayOptionDefault = 0;
+inline constexpr int PrefQualityLevelDefault = 5;
+inline constexpr int PrefVSyncDefault = 1;
+inline constexpr int PrefAntialiasingDefault = 1;
+inline constexpr int PrefTextTriggerDefault = 1;
+
 }  // namespace game

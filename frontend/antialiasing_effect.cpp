@@ -7,7 +7,7 @@
 namespace game {
 
 void AntialiasingEffect::OnRenderImage(engine::RenderTexture& source, engine::RenderTexture& destination) {
-    if (engine::PlayerPrefs::GetInt(PrefAntialiasing, 1) == 1)
+    if (engine::PlayerPrefs::GetInt(PrefAntialiasing, PrefAntialiasingDefault) == 1)
         engine::Graphics::Blit(source, destination, material.get());
     else
         engine::Graphics::Blit(source, destination);

@@ -10,7 +10,7 @@ namespace game {
 using engine::PlayerPrefs;
 using engine::SystemLanguage;
 
-void FirstRunLanguageSelector::Start() { Invoke("ChooseLanguage", 0.5f); }
+void FirstRunLanguageSelector::Start() { Invoke("ChooseLanguage", kChooseDelay); }
 
 void FirstRunLanguageSelector::ChooseLanguage() {
     if (PlayerPrefs::GetInt(PrefFirstRunDone, 0) == 0) {

@@ -8,6 +8,8 @@ namespace game {
 // system language and stores it; afterwards it only saves the preferences.
 class FirstRunLanguageSelector : public engine::MonoBehaviour {
 public:
+    static constexpr float kChooseDelay = 0.5f;  // s of game time after Start
+
     void Start() override;
     void ChooseLanguage();
 

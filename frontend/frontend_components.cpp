@@ -4,8 +4,10 @@
 #include <vector>
 
 #include "common/input_names.h"
+#include "common/languages.h"
 #include "common/presentation_names.h"
 #include "common/scene_indices.h"
+#include "common/settings_keys.h"
 #include "engine/core/class_state.h"
 #include "engine/animation/animation.h"
 #include "engine/core/runtime.h"
@@ -478,6 +480,9 @@ void RegisterFrontendComponents(engine::TypeRegistry& registry) {
     registry.Add<LocalizationTable>("LocalizationTable")
         .Base("MonoBehaviour")
         .Field("rightToLeftFont", &LocalizationTable::rightToLeftFont)
+        .Constant("rowCounts", LocalizationTable::kRowCounts)
+        .Constant("languages", LanguageCount)
+        .Constant("rightToLeftLanguage", RightToLeftLanguage)
         .Field("table0", &LocalizationTable::table0)
         .Field("table1", &LocalizationTable::table1)
         .Field("table2", &LocalizationTable::table2)
@@ -490,9 +495,22 @@ void RegisterFrontendComponents(engine::TypeRegistry& registry) {
         .Field("firstFrame", &LocalizedTextGroup::firstFrame)
         .Field("lastTrigger", &LocalizedTextGroup::lastTrigger)
         .Field("entryIndex", &LocalizedTextGroup::entryIndex)
+        .Constant("russianSizeScale", LocalizedTextGroup::kRussianSizeScale)
+        .Constant("compactSize", LocalizedTextGroup::kCompactSize)
+        .Constant("compactSizeOther", LocalizedTextGroup::kCompactSizeOther)
+        .Constant("compactRow", LocalizedTextGroup::kCompactRow)
+        .Constant("rightToLeftRowsUpTo", LocalizedTextGroup::kRightToLeftRowsUpTo)
+        .Constant("longTextFirstEntry", LocalizedTextGroup::kLongTextFirstEntry)
+        .Constant("longTextLastEntry", LocalizedTextGroup::kLongTextLastEntry)
+        .Constant("longTextLargest", LocalizedTextGroup::kLongTextLargest)
+        .Constant("longTextSmallest", LocalizedTextGroup::kLongTextSmallest)
+        .Constant("longTextShortUpTo", LocalizedTextGroup::kLongTextShortUpTo)
+        .Constant("longTextLongFrom", LocalizedTextGroup::kLongTextLongFrom)
+        .Constant("textTriggerDefault", PrefTextTriggerDefault)
         .Operation("RefreshAll", &LocalizedTextGroup::RefreshAll);
     registry.Add<FirstRunLanguageSelector>("FirstRunLanguageSelector")
         .Base("MonoBehaviour")
+        .Constant("chooseDelay", FirstRunLanguageSelector::kChooseDelay)
         .Operation("ChooseLanguage", &FirstRunLanguageSelector::ChooseLanguage);
 
     // The title menu and its settings panel.
@@ -540,6 +558,25 @@ void RegisterFrontendComponents(engine::TypeRegistry& registry) {
         .Field("lastSelected", &TM::lastSelected)
         .Field("lastSoundTime", &TM::lastSoundTime)
         .Field("locked", &TM::locked)
+        .Constant("quietTime", TM::kQuietTime)
+        .Constant("verticalMoveAbove", TM::kVerticalMoveAbove)
+        .Constant("fadePhaseLength", TM::kFadePhaseLength)
+        .Constant("musicVolumeStart", TM::kMusicVolumeStart)
+        .Constant("musicVolumeHalfway", TM::kMusicVolumeHalfway)
+        .Constant("musicVolumeEnd", TM::kMusicVolumeEnd)
+        .Constant("startRow", TM::kStartRow)
+        .Constant("continueRow", TM::kContinueRow)
+        .Constant("optionValues", TM::kOptionValues)
+        .Constant("optionFirstRow", TM::kOptionFirstRow)
+        .Constant("qualityLevels", TM::kQualityLevels)
+        .Constant("qualityFirstRow", TM::kQualityFirstRow)
+        .Constant("languages", LanguageCount)
+        .Constant("resolutionIndexAtLoad", PrefResolutionIndexAtLoad)
+        .Constant("resolutionIndexDefault", PrefResolutionIndexDefault)
+        .Constant("threeWayOptionDefault", PrefThreeWayOptionDefault)
+        .Constant("qualityDefault", PrefQualityLevelDefault)
+        .Constant("vSyncDefault", PrefVSyncDefault)
+        .Constant("antialiasingDefault", PrefAntialiasingDefault)
         .Operation("Select", &TM::Select)
         .Operation("StartGame", &TM::StartGame)
         .Operation("OpenSettings", &TM::OpenSettings)
@@ -565,7 +602,8 @@ void RegisterFrontendComponents(engine::TypeRegistry& registry) {
     // On the camera: follows the settings panel's antialiasing key.
     registry.Add<AntialiasingEffect>("AntialiasingEffect")
         .Base("ImageEffect")
-        .Field("material", &AntialiasingEffect::material);
+        .Field("material", &AntialiasingEffect::material)
+        .Constant("antialiasingDefault", PrefAntialiasingDefault);
 
     // Impact effects with their hit-stop, on the message target.
     registry.Add<ImpactEffectPool>("ImpactEffectPool")

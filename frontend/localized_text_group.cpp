@@ -35,10 +35,10 @@ void LocalizedTextGroup::Update() {
         firstFrame = false;
     } else {
         const int saved = PlayerPrefs::GetInt(PrefLanguage, 0);
-        if (language == saved && lastTrigger == PlayerPrefs::GetInt(PrefTextTrigger, 1)) return;
+        if (language == saved && lastTrigger == PlayerPrefs::GetInt(PrefTextTrigger, PrefTextTriggerDefault)) return;
         language = saved;
     }
-    lastTrigger = PlayerPrefs::GetInt(PrefTextTrigger, 1);
+    lastTrigger = PlayerPrefs::GetInt(PrefTextTrigger, PrefTextTriggerDefault);
     RefreshAll();
 }
 
@@ -65,15 +65,17 @@ void LocalizedTextGroup::ApplyEntry(LocalizedTextEntry& e) {
         engine::Text& text = *e.text;
         const std::string s = BuildText(e);
         text.setText(s);
-        // Long texts on the long-text group shrink from 300 at 10 characters to 200 at 15.
         int longTextSize = 0;
-        if (gameObject().name() == LongTextGroupName && entryIndex >= 27 && entryIndex <= 33) {
+        if (gameObject().name() == LongTextGroupName && entryIndex >= kLongTextFirstEntry &&
+            entryIndex <= kLongTextLastEntry) {
             const float length = static_cast<float>(engine::utf8::Length(s));
-            longTextSize = static_cast<int>(engine::Mathf::Lerp(300.0f, 200.0f, engine::Mathf::Clamp01((length - 10.0f) / 5.0f)));
+            const float longness = (length - kLongTextShortUpTo) / (kLongTextLongFrom - kLongTextShortUpTo);
+            longTextSize = static_cast<int>(
+                engine::Mathf::Lerp(kLongTextLargest, kLongTextSmallest, engine::Mathf::Clamp01(longness)));
         }
 
         const int saved = PlayerPrefs::GetInt(PrefLanguage, 0);
-        if (e.table == 3 && e.row <= 21) {
+        if (e.table == 3 && e.row <= kRightToLeftRowsUpTo) {
             // Reversed Arabic lines come out last line first; stacking them upwards puts them back.
             if (saved == RightToLeftLanguage) {
                 text.setAlignment(engine::TextAnchor::UpperRight);
@@ -86,12 +88,13 @@ void LocalizedTextGroup::ApplyEntry(LocalizedTextEntry& e) {
 
         int size = e.storedSize;
         if (e.table != 3 && language == LanguageRussian)
-            size = engine::Mathf::RoundToInt(static_cast<float>(e.storedSize) * 0.75f);
+            size = engine::Mathf::RoundToInt(static_cast<float>(e.storedSize) * kRussianSizeScale);
+        // The length decides over the language: a long text has to fit its box in every language.
         if (longTextSize > 0) size = longTextSize;
         text.setFontSize(size);
 
-        if (e.table == 0 && e.row == 13 && text.gameObject().name() == CompactLabelName)
-            text.setFontSize(saved == LanguageFrench || saved == LanguageDanish ? 100 : 130);
+        if (e.table == 0 && e.row == kCompactRow && text.gameObject().name() == CompactLabelName)
+            text.setFontSize(saved == LanguageFrench || saved == LanguageDanish ? kCompactSize : kCompactSizeOther);
 
         if (saved == RightToLeftLanguage) {
             text.setFont(LocalizationTable::instance->rightToLeftFont);

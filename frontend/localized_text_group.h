@@ -29,6 +29,20 @@ struct LocalizedTextEntry {
 // registered, then again whenever the saved language (or the text trigger) changes.
 class LocalizedTextGroup : public engine::MonoBehaviour {
 public:
+    static constexpr float kRussianSizeScale = 0.75f;  // Russian runs long; hints keep their size
+    static constexpr int kCompactSize = 100;           // the compact label in French and Danish...
+    static constexpr int kCompactSizeOther = 130;      // ...and in every other language
+    static constexpr int kCompactRow = 13;             // table 0's row that the compact label shows
+    static constexpr int kRightToLeftRowsUpTo = 21;    // table 3's rows that take the Arabic layout
+    // On the long-text group: entries at these places size by length, from the largest size up
+    // to the short length down to the smallest from the long one.
+    static constexpr int kLongTextFirstEntry = 27;
+    static constexpr int kLongTextLastEntry = 33;
+    static constexpr float kLongTextLargest = 300.0f;
+    static constexpr float kLongTextSmallest = 200.0f;
+    static constexpr float kLongTextShortUpTo = 10.0f;   // characters
+    static constexpr float kLongTextLongFrom = 15.0f;
+
     std::vector<LocalizedTextEntry> entries;
     int language = 0;
     bool firstFrame = false;

@@ -45,14 +45,14 @@ void TitleMenu::Update() {
         else if (settingsPanel->activeInHierarchy()) CloseSettings();
     }
     if (eventSystem->currentSelectedGameObject().get() != lastSelected.get()) NavSound();
-    const int row = PlayerPrefs::GetInt(PrefGameStarted, 0) != 0 ? 1 : 0;
+    const int row = PlayerPrefs::GetInt(PrefGameStarted, 0) != 0 ? kContinueRow : kStartRow;
     startLabel->setText(LocalizationTable::Get(0, row, language));
 }
 
 void TitleMenu::UiSound(Ref<engine::AudioClip> clip) {
     const float now = engine::Time::timeSinceLevelLoad();
     // Quiet while the settings load at scene start, and one sound a frame at most.
-    if (now <= 0.25f) return;
+    if (now <= kQuietTime) return;
     if (lastSoundTime == now) return;
     if (clip.get() == clickClip.get() &&
         eventSystem->currentSelectedGameObject().get() == mainDefaultSelection.get())
@@ -73,7 +73,7 @@ void TitleMenu::NavSound() {
     if (lastSelected) {
         const engine::Vector3 from = lastSelected->transform().position();
         const engine::Vector3 to = selected->transform().position();
-        if (std::fabs(from.y - to.y) > 10.0f) clip = from.y > to.y ? downClip : upClip;
+        if (std::fabs(from.y - to.y) > kVerticalMoveAbove) clip = from.y > to.y ? downClip : upClip;
         else clip = from.x > to.x ? leftClip : rightClip;
     }
     UiSound(clip);
@@ -99,7 +99,7 @@ void TitleMenu::CloseSettings() {
     mainPanel->SetActive(true);
     eventSystem->SetSelectedGameObject(mainDefaultSelection);
     // The stored resolution comes back; the label keeps what was browsed.
-    resolutionIndex = PlayerPrefs::GetInt(PrefResolutionIndex, 0);
+    resolutionIndex = PlayerPrefs::GetInt(PrefResolutionIndex, PrefResolutionIndexDefault);
     if (ResolutionListed(resolutionIndex)) {
         const engine::Resolution& r = resolutions[static_cast<size_t>(resolutionIndex)];
         engine::Screen::SetResolution(r.width, r.height, true);
@@ -151,16 +151,17 @@ engine::Coroutine TitleMenu::TitleMenuStartFade() {
     }
     const engine::Color transparentWhite(1.0f, 1.0f, 1.0f, 0.0f);
     // Each frame moves a colour t of its remaining way, so the fade starts slowly and ends fast.
-    for (float t = 0.0f; t <= 1.0f; t += engine::Time::deltaTime()) {
-        for (auto& g : graphics) g->setColor(engine::Color::Lerp(g->color(), engine::Color::clear(), t));
+    for (float t = 0.0f; t <= kFadePhaseLength; t += engine::Time::deltaTime()) {
+        const float f = t / kFadePhaseLength;
+        for (auto& g : graphics) g->setColor(engine::Color::Lerp(g->color(), engine::Color::clear(), f));
         if (PlayerPrefs::GetInt(PrefGameStarted, 0) != 0)
-            startedGraphic->setColor(engine::Color::Lerp(transparentWhite, engine::Color::white(), t));
-        music->setVolume(engine::Mathf::Lerp(1.0f, 0.5f, t));
+            startedGraphic->setColor(engine::Color::Lerp(transparentWhite, engine::Color::white(), f));
+        music->setVolume(engine::Mathf::Lerp(kMusicVolumeStart, kMusicVolumeHalfway, f));
         co_yield nullptr;
     }
     for (auto& g : graphics) g->setColor(engine::Color::clear());
-    for (float u = 0.0f; u <= 1.0f; u += engine::Time::deltaTime()) {
-        music->setVolume(engine::Mathf::Lerp(0.5f, 0.0f, u));
+    for (float u = 0.0f; u <= kFadePhaseLength; u += engine::Time::deltaTime()) {
+        music->setVolume(engine::Mathf::Lerp(kMusicVolumeHalfway, kMusicVolumeEnd, u / kFadePhaseLength));
         co_yield nullptr;
     }
 }
@@ -172,20 +173,20 @@ bool TitleMenu::ResolutionListed(int index) const {
 }
 
 void TitleMenu::LoadSettings() {
-    resolutionIndex = PlayerPrefs::GetInt(PrefResolutionIndex, -1);
+    resolutionIndex = PlayerPrefs::GetInt(PrefResolutionIndex, PrefResolutionIndexAtLoad);
     language = PlayerPrefs::GetInt(PrefLanguage, 0);
     // A damaged store must not leave every label lookup failing.
     if (language < 0 || language >= LanguageCount) language = 0;
     LanguageLabel();
-    threeWayOption = PlayerPrefs::GetInt(PrefThreeWayOption, 0);
+    threeWayOption = PlayerPrefs::GetInt(PrefThreeWayOption, PrefThreeWayOptionDefault);
     OptionLabel();
     SaveDisplay();
-    quality = PlayerPrefs::GetInt(PrefQualityLevel, 5);
+    quality = PlayerPrefs::GetInt(PrefQualityLevel, PrefQualityLevelDefault);
     ApplyQuality();
     // Shown only: the engine's setting changes when the player toggles.
-    verticalSync = PlayerPrefs::GetInt(PrefVSync, 1);
+    verticalSync = PlayerPrefs::GetInt(PrefVSync, PrefVSyncDefault);
     VSyncIcon();
-    antialiasing = PlayerPrefs::GetInt(PrefAntialiasing, 1);
+    antialiasing = PlayerPrefs::GetInt(PrefAntialiasing, PrefAntialiasingDefault);
     AntialiasingIcon();
 }
 
@@ -194,8 +195,8 @@ void TitleMenu::BuildResolutionList() {
     engine::Debug::Log(ResolutionListStartLog);
     for (const engine::Resolution& r : engine::Screen::resolutions()) resolutions.push_back(r);
     engine::Debug::Log(ResolutionListDoneLog);
-    const int stored = PlayerPrefs::GetInt(PrefResolutionIndex, 0);
-    if (stored == -1) {
+    const int stored = PlayerPrefs::GetInt(PrefResolutionIndex, PrefResolutionIndexDefault);
+    if (stored == PrefResolutionIndexAtLoad) {
         FindCurrentResolution();
     } else if (!ResolutionListed(stored)) {
         // The display lost modes since it was stored: look for the current one again.
@@ -250,34 +251,36 @@ void TitleMenu::ApplyDisplay() { SaveDisplay(); }
 
 void TitleMenu::OptionPrev() {
     UiSound(clickClip);
-    if (--threeWayOption < 0) threeWayOption = 2;
+    if (--threeWayOption < 0) threeWayOption = kOptionValues - 1;
     OptionLabel();
 }
 
 void TitleMenu::OptionNext() {
     UiSound(clickClip);
-    if (++threeWayOption > 2) threeWayOption = 0;
+    if (++threeWayOption >= kOptionValues) threeWayOption = 0;
     OptionLabel();
 }
 
 void TitleMenu::OptionLabel() {
-    if (threeWayOption >= 0 && threeWayOption <= 2)
-        optionLabel->setText(LocalizationTable::Get(0, 7 + threeWayOption, language));
+    if (threeWayOption >= 0 && threeWayOption < kOptionValues)
+        optionLabel->setText(LocalizationTable::Get(0, kOptionFirstRow + threeWayOption, language));
 }
 
 void TitleMenu::QualityPrev() {
     UiSound(clickClip);
-    if (--quality < 0) quality = 5;
+    if (--quality < 0) quality = kQualityLevels - 1;
     QualityLabel();
 }
 
 void TitleMenu::QualityNext() {
     UiSound(clickClip);
-    if (++quality > 5) quality = 0;
+    if (++quality >= kQualityLevels) quality = 0;
     QualityLabel();
 }
 
-void TitleMenu::QualityLabel() { qualityLabel->setText(LocalizationTable::Get(0, quality + 11, language)); }
+void TitleMenu::QualityLabel() {
+    qualityLabel->setText(LocalizationTable::Get(0, kQualityFirstRow + quality, language));
+}
 
 void TitleMenu::ApplyQuality() {
     UiSound(clickClip);

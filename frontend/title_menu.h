@@ -1,6 +1,7 @@
 #pragma once
 #include <vector>
 
+#include "common/settings_keys.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/coroutine.h"
@@ -27,6 +28,19 @@ namespace game {
 // music out and switches on the loading panel, whose own loader changes the scene.
 class TitleMenu : public engine::MonoBehaviour {
 public:
+    static constexpr float kQuietTime = 0.25f;          // s into the scene: no interface sound up to here
+    static constexpr float kVerticalMoveAbove = 10.0f;  // a move across less height than this is sideways
+    static constexpr float kFadePhaseLength = 1.0f;     // s, each of the start fade's two phases
+    static constexpr float kMusicVolumeStart = 1.0f;
+    static constexpr float kMusicVolumeHalfway = 0.5f;  // between the two phases
+    static constexpr float kMusicVolumeEnd = 0.0f;
+    static constexpr int kStartRow = 0;     // table 0: the start label before any game...
+    static constexpr int kContinueRow = 1;  // ...and once a game was started
+    static constexpr int kOptionValues = 3;
+    static constexpr int kOptionFirstRow = 7;  // table 0 rows of the option's labels, value 0 first
+    static constexpr int kQualityLevels = 6;
+    static constexpr int kQualityFirstRow = 11;  // table 0 rows of the quality labels, level 0 first
+
     engine::InputPlayer* inputPlayer0 = nullptr;
     engine::InputPlayer* inputPlayer1 = nullptr;
     engine::Ref<engine::GameObject> loadingPanel;
@@ -63,7 +77,7 @@ public:
     std::vector<engine::Resolution> resolutions;
     int resolutionIndex = 0;  // -1: none of the list
     int threeWayOption = 0;
-    int quality = 5;
+    int quality = PrefQualityLevelDefault;
     int language = 0;  // the menu's current choice; the start label follows it at once
     int verticalSync = 0;
     int antialiasing = 0;

@@ -490,6 +490,21 @@ TEST_F(TitleMenuTest, ResolutionBrowsingWrapsAppliesAtOnceAndClosingRestoresTheS
     EXPECT_EQ(PlayerPrefs::GetInt(game::PrefResolutionIndex, -9), 1);
 }
 
+TEST_F(TitleMenuTest, BrowsingWrapsOnTheListReadAtStartWhenTheDisplayGainsModes) {
+    PlayerPrefs::SetInt(game::PrefResolutionIndex, 3);
+    auto menu = Start();
+    engine::HeadlessDisplay::Instance().SetModes(
+        {{800, 600, 60}, {1280, 720, 60}, {1280, 720, 75}, {1920, 1080, 60}, {2560, 1440, 60}, {3840, 2160, 60}});
+    engine::LogCapture log;
+    menu->ResolutionNext();
+    EXPECT_EQ(menu->resolutionIndex, 0);
+    EXPECT_EQ(TextOf("res_label"), "800 x 600");
+    menu->ResolutionPrev();
+    EXPECT_EQ(menu->resolutionIndex, 3);
+    EXPECT_EQ(TextOf("res_label"), "1920 x 1080");
+    EXPECT_EQ(log.Count(engine::LogLevel::Error), 0);
+}
+
 TEST_F(TitleMenuTest, TheThreeWayOptionWrapsAndIsStoredByApply) {
     auto menu = Start();
     EXPECT_EQ(TextOf("option_label"), Row(7));
@@ -545,14 +560,17 @@ TEST_F(TitleMenuTest, LanguageBrowsesTheOwnNamesAndApplyStoresAndRelabels) {
 }
 
 TEST_F(TitleMenuTest, AStoredLanguageOutsideTheColumnsReadsAsEnglish) {
-    PlayerPrefs::SetInt(game::PrefLanguage, 99);
-    engine::LogCapture log;
-    auto menu = Start();
-    EXPECT_EQ(menu->language, 0);
-    EXPECT_EQ(TextOf("language_label"), "English");
-    EXPECT_EQ(TextOf("option_label"), Row(7));
-    EXPECT_EQ(TextOf("start_label"), Row(0));
-    EXPECT_EQ(log.Count(engine::LogLevel::Error), 0);
+    for (int stored : {99, 16, -1}) {
+        Fresh(kAssets);
+        PlayerPrefs::SetInt(game::PrefLanguage, stored);
+        engine::LogCapture log;
+        auto menu = Start();
+        EXPECT_EQ(menu->language, 0) << stored;
+        EXPECT_EQ(TextOf("language_label"), "English") << stored;
+        EXPECT_EQ(TextOf("option_label"), Row(7)) << stored;
+        EXPECT_EQ(TextOf("start_label"), Row(0)) << stored;
+        EXPECT_EQ(log.Count(engine::LogLevel::Error), 0) << stored;
+    }
 }
 
 TEST_F(TitleMenuTest, TogglesStoreTheirValueAndShowTheirIcon) {

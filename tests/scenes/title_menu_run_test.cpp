@@ -169,6 +169,51 @@ TEST(TitleMenuRun, TheResolutionComesFromTheDisplaysModes) {
     }
 }
 
+// The dump carries the figures the boot and title scenes' menu and texts work with.
+TEST(TitleMenuRun, TheDumpShowsTheMenusAndTextsFixedFigures) {
+    struct Figure {
+        const char *object, *component, *field;
+        json value;
+    };
+    const Figure boot[] = {{"first_run", "FirstRunLanguageSelector", "chooseDelay", 0.5}};
+    const Figure title[] = {
+        {"title_menu", "TitleMenu", "quietTime", 0.25},
+        {"title_menu", "TitleMenu", "verticalMoveAbove", 10.0},
+        {"title_menu", "TitleMenu", "fadePhaseLength", 1.0},
+        {"title_menu", "TitleMenu", "musicVolumeHalfway", 0.5},
+        {"title_menu", "TitleMenu", "qualityLevels", 6},
+        {"title_menu", "TitleMenu", "qualityDefault", 5},
+        {"title_menu", "TitleMenu", "vSyncDefault", 1},
+        {"title_menu", "TitleMenu", "resolutionIndexAtLoad", -1},
+        {"title_menu", "LocalizedTextGroup", "russianSizeScale", 0.75},
+        {"title_menu", "LocalizedTextGroup", "compactSize", 100},
+        {"title_menu", "LocalizedTextGroup", "compactSizeOther", 130},
+        {"title_menu", "LocalizedTextGroup", "longTextLargest", 300.0},
+        {"title_menu", "LocalizedTextGroup", "longTextSmallest", 200.0},
+        {"title_menu", "LocalizedTextGroup", "textTriggerDefault", 1},
+        {"title_texts", "LocalizationTable", "rowCounts", json({27, 10, 9, 7, 10})},
+        {"title_texts", "LocalizationTable", "rightToLeftLanguage", 11},
+        {"title_camera", "AntialiasingEffect", "antialiasingDefault", 1},
+    };
+    auto check = [](const GameRun& run, const auto& figures) {
+        for (const Figure& f : figures) {
+            const json* o = FindObject(run.dump, f.object);
+            ASSERT_NE(o, nullptr) << f.object;
+            json shown;
+            for (auto& c : (*o)["components"])
+                if (c["type"] == f.component) shown = c["fields"].value(f.field, json());
+            EXPECT_EQ(shown, f.value) << f.component << "." << f.field;
+        }
+    };
+    auto dir = ScratchDir("title-figures");
+    auto atBoot = RunGame(dir, "--headless --seconds 1");
+    ASSERT_EQ(atBoot.exitCode, 0) << atBoot.output;
+    check(atBoot, boot);
+    auto atTitle = RunGame(dir, "--headless --seconds 4");
+    ASSERT_EQ(atTitle.exitCode, 0) << atTitle.output;
+    check(atTitle, title);
+}
+
 // The pointer opens the settings (button at 640, 300 on the 1280 x 720 screen) and toggles
 // the antialiasing (at 700, 230): the title camera's next frames are drawn without it.
 TEST(TitleMenuRun, TogglingTheAntialiasingOffTakesTheEffectOffTheCamera) {
