@@ -559,6 +559,23 @@ TEST_F(TitleMenuTest, LanguageBrowsesTheOwnNamesAndApplyStoresAndRelabels) {
     EXPECT_EQ(TextOf("option_label"), Row(7, 14));
 }
 
+TEST_F(TitleMenuTest, ABrowsedLanguageMovesTheStartLabelAtOnceAndTheTextsOnlyOnceApplied) {
+    Json scene = MenuScene();
+    scene.push_back(Obj("group", {{{"type", "LocalizedTextGroup"},
+                                   {"entries", {{{"text", Ref("options_text", "Text")}, {"table", 0}, {"row", 2}}}}}}));
+    ASSERT_TRUE(Spawn(scene));
+    Frames(20);
+    auto menu = Get<TitleMenu>("menu");
+    EXPECT_EQ(TextOf("options_text"), Row(2));
+    menu->LanguageNext();
+    Frames(1);
+    EXPECT_EQ(TextOf("start_label"), Row(0, game::LanguageRussian));
+    EXPECT_EQ(TextOf("options_text"), Row(2));
+    menu->ApplyLanguage();
+    Frames(1);
+    EXPECT_EQ(TextOf("options_text"), Row(2, game::LanguageRussian));
+}
+
 TEST_F(TitleMenuTest, AStoredLanguageOutsideTheColumnsReadsAsEnglish) {
     for (int stored : {99, 16, -1}) {
         Fresh(kAssets);
