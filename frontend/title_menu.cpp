@@ -39,6 +39,8 @@ void TitleMenu::Update() {
         else if (resetConfirmPanel->activeInHierarchy()) eventSystem->SetSelectedGameObject(confirmDefaultSelection);
         else eventSystem->SetSelectedGameObject(settingsDefaultSelection);
     }
+    // Start takes the players only after the sound holder: a scene without one never gets them.
+    if (!inputPlayer0 || !inputPlayer1) throw engine::NullReferenceError("TitleMenu: no input players");
     if (inputPlayer0->GetButtonDown(MenuCancel) || inputPlayer1->GetButtonDown(MenuCancel)) {
         // The confirmation sits over the settings panel: cancel closes only the top one.
         if (resetConfirmPanel->activeInHierarchy()) CloseConfirm();

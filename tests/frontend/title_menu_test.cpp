@@ -418,6 +418,15 @@ TEST_F(TitleMenuTest, AnEmptySoundPoolPlaysNothing) {
     EXPECT_TRUE(Named("settings")->activeSelf());
 }
 
+TEST_F(TitleMenuTest, WithoutItsSoundHolderTheMenuLogsAndKeepsRunning) {
+    engine::LogCapture log;
+    Start({{"soundHolder", nullptr}}, 3);
+    // Start ends at the missing holder, before the settings load; each Update then ends at the
+    // input players that Start never took.
+    EXPECT_GE(log.Count(engine::LogLevel::Error), 3);
+    EXPECT_EQ(TextOf("language_label"), "scene text");
+}
+
 // Settings.
 
 TEST_F(TitleMenuTest, FirstStartFindsTheLastListedCurrentResolutionStoresAndAppliesIt) {
