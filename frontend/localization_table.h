@@ -8,6 +8,7 @@
 #include "engine/core/mono_behaviour.h"
 #include "engine/core/type_registry.h"
 #include "engine/render/font.h"
+#include "frontend/texts/text_table_embedder.h"
 
 namespace game {
 
@@ -25,7 +26,7 @@ struct TextTable {
 // out left to right.
 class LocalizationTable : public engine::MonoBehaviour {
 public:
-    static constexpr std::array<int, 5> kRowCounts = {27, 10, 9, 7, 10};
+    static constexpr std::array<int, 5> kRowCounts = texts::kTableRowCounts;
 
     // The table of the current scene; tests false once it is destroyed.
     static inline engine::Ref<LocalizationTable> instance;

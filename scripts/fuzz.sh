@@ -17,9 +17,9 @@ command -v ccache > /dev/null && config+=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
 [ -f build-fuzz/CMakeCache.txt ] || config+=(-DCMAKE_CXX_COMPILER="$clang")
 cmake -S . -B build-fuzz "${config[@]}" > /dev/null
 cmake --build build-fuzz -j"${FUZZ_JOBS:-3}" --target \
-  fuzz_scene fuzz_assets fuzz_build_list fuzz_prefs fuzz_save fuzz_input_script fuzz_bindings
+  fuzz_scene fuzz_assets fuzz_build_list fuzz_prefs fuzz_save fuzz_input_script fuzz_bindings fuzz_text_table
 
-targets=(scene assets build_list prefs save input_script bindings)
+targets=(scene assets build_list prefs save input_script bindings text_table)
 mkdir -p build-fuzz/artifacts build-fuzz/logs
 pids=()
 for t in "${targets[@]}"; do
@@ -29,6 +29,7 @@ for t in "${targets[@]}"; do
   case "$t" in
     scene) seeds+=(scenes) ;;  # every scene file of the game (and its prefabs, when there are any)
     assets | build_list | bindings) seeds+=(scenes) ;;
+    text_table) seeds+=(frontend/texts) ;;  # the game's own tables
   esac
   [ -d scenes/prefabs ] && [ "$t" = scene ] && seeds+=(scenes/prefabs)
   dict=()

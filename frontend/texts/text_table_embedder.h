@@ -1,0 +1,19 @@
+#pragma once
+// The build step's reading of one text table file (tableN.json): the table as C++ array rows, or
+// a refusal naming the file and the item. Shared by embed_texts and its fuzz target.
+#include <array>
+#include <string>
+#include <string_view>
+
+namespace game::texts {
+
+inline constexpr std::array<int, 5> kTableRowCounts = {27, 10, 9, 7, 10};
+
+struct EmbedFailure {
+    std::string message;  // starts with the file's path
+};
+
+// Table `index`'s file text as the definition of kTable<index>; throws EmbedFailure.
+std::string EmbedTable(int index, const std::string& path, std::string_view text);
+
+}  // namespace game::texts
