@@ -7,11 +7,12 @@ writes (a test runs it), so edit the layouts here, not in the JSON.
 
 Every level is a course along +z from its start at the origin, laid section by section (in
 its own order, see COURSES) and played facing forward: the hub portal behind the start,
-collectibles along the way, a slow mist, checkpoints, a gap that the collectible gate bridges, a jump pad up to a ledge, a crate,
-a switch and a door, spikes that hit player one back to the last checkpoint, ice, two
-shooters, a moving platform over a gap, a gap that the lock bridges, the goal with its three
-indicators (each shown by a crystal on the way) and the level gate that takes the player back
-to the hub. Player two waits beside the start until it joins. Level 5 (the props course) and
+collectibles along the way, a slow mist, checkpoints, a gap that the collectible gate bridges, an
+open gap to jump, a jump pad up to a ledge, a crate, a switch and a door, spikes that hit player
+one back to the last checkpoint, ice, two shooters, a moving platform over a gap, a gap that the
+lock bridges, the goal with its three indicators (each shown by a crystal: on the ledge, behind
+the door, and in a bay beside the goal that walking straight on passes) and the level gate that
+takes the player back to the hub. Player two waits beside the start until it joins. Level 5 (the props course) and
 level 3 are hand-made; the hub leads to them too.
 """
 import json
@@ -421,17 +422,25 @@ def portal(id_, pos, target, rotation=None):
 
 # ---------------------------------------------------------------------------------------------
 # A collectible level: a course along +z, laid section by section from the start at the origin
-# and played facing forward. Every section can be walked straight through at x = 0; the
-# collectibles sit on that line, the side hazards off it.
+# and played facing forward. Every section can be walked straight through at x = 0 but the open
+# gap, which takes a jump; the collectibles sit on that line, the side hazards and the goal's
+# crystal off it.
 
 FALL_CATCH_Y = -8     # the catches under the gaps, 4 high: a fall is caught 6 below the floor
 DEEP_FALL_Y = -84     # player one is sent back long before it falls this far
+JUMP_RUN_UP = 3.0     # the floor before a jump's gap
+# The players' jump (1.0 high at gravity 20) is 0.63 s in the air: at a trot of 4 or 5 m/s a
+# press from about 1.5 or 2 m before the edge until the controller's 0.3 s grace after it clears
+# 2 m, and a player who walks on, or stands at the edge and jumps, drops in.
+JUMP_GAP = 2.0
+GOAL_BAY = (4.0, 12.0)   # where the goal's side bay opens, from the section's start
+GOAL_BAY_WIDTH = 3.5
 
 
 class Course:
     """The course as it is laid: the end of the last section (z), the height of its floor (top)
     and the sideways shift of the section being laid (x). Pieces on the walking line (collectibles,
-    crystals, bridges) stay at x = 0; the floor, its rails and what stands beside the way move
+    the first two crystals, bridges) stay at x = 0; the floor, its rails and what stands beside the way move
     with the shift."""
 
     def __init__(self, floor, side, threshold, goal):
@@ -480,14 +489,14 @@ class Course:
     def fall_catch(self, z, depth):
         self.add(fall_catch(self.uid("fall_gap"), (0, self.top + FALL_CATCH_Y, z), (40, 4, depth)))
 
-    def spot(self, z, y=0.0):
+    def spot(self, z, y=0.0, x=0.0, size=(6, 2, 1)):
         """One of the three places that show a goal indicator: its crystal breaks as player one
         walks through it, and the indicator at the goal lights."""
         self.spots += 1
         i = self.spots
         trigger = "spot_%d" % i
-        self.add({"id": trigger, "name": "IndicatorSpot%d" % i, "position": [0, self.top + y + 1, z], "components": [
-                      {"type": "BoxCollider", "isTrigger": True, "size": [6, 2, 1]},
+        self.add({"id": trigger, "name": "IndicatorSpot%d" % i, "position": [x, self.top + y + 1, z], "components": [
+                      {"type": "BoxCollider", "isTrigger": True, "size": list(size)},
                       {"type": "DestroyRevealTrigger", "destroyedObject": ref(trigger),
                        "revealedObject": ref("goal_indicator_%d" % i), "soundObject": ref("spot_sound")}]},
                  visual("spot_%d_crystal" % i, "IndicatorCrystal%d" % i, (0, 0.2, 0), (0.5, 1.2, 0.5), "box",
@@ -589,6 +598,23 @@ def sec_gate_gap(c, s):
     c.x = 0.0
     c.camera_zone("CameraDistanceDecreaseZone", z0 + 7, limit=7)
     c.z = z0 + 6
+
+
+def sec_jump(c, s):
+    """A gap with nothing over it: player one has to jump it, and walking on drops it to the
+    catch below, back to the last checkpoint."""
+    z0 = c.z
+    gap = s.get("gap", JUMP_GAP)
+    edge = z0 + JUMP_RUN_UP
+    c.floor(z0, edge)
+    c.floor(edge + gap, edge + gap + 4)
+    # Cliffs down to the catch: a player who walks off drops into the gap's own catch instead
+    # of carrying on under the far floor.
+    for id_, z in (("jump_cliff", edge - 0.25), ("jump_cliff_far", edge + gap + 0.25)):
+        c.add(box(c.uid(id_), "Cliff", c.at(0, (FALL_CATCH_Y + 2 - 1) / 2, z), (6, -(FALL_CATCH_Y + 2) - 1, 0.5),
+                  "stone_material"))
+    c.fall_catch(edge + gap / 2, gap)
+    c.z = z0 + JUMP_RUN_UP + gap + 4
 
 
 def sec_pad(c, s):
@@ -762,25 +788,44 @@ def sec_lock_gap(c, s):
 
 
 def sec_goal(c, s):
-    """The last checkpoint, the third crystal, the goal with its three indicators (hidden until
-    their crystals break) and the level gate that needs the same three and takes the player home."""
+    """The last checkpoint, the third crystal in a bay off the course's side, the goal with its
+    three indicators (hidden until their crystals break) and the level gate that needs the same
+    three and takes the player home. Walking straight on passes the bay's mouth: the crystal
+    breaks only for a player who turns into the bay and back."""
     z0 = c.z
-    c.floor(z0, z0 + 17)
+    b = c.side  # the bay opens away from the indicators
+    bay0, bay1 = z0 + GOAL_BAY[0], z0 + GOAL_BAY[1]
+    g = z0 + GOAL_BAY[1] - 1.5  # the goal's part, laid from here
+    end = g + 17
+    c.floor(z0, end, rails=False)
+    rail = lambda id_, x, za, zb: c.add(box(id_, "Rail", c.at(x, 0.4, (za + zb) / 2), (0.5, 0.8, zb - za),
+                                            "stone_material"))
+    rail("goal_rail_far", -b * 3.25, z0, end)
+    rail("goal_rail_near", b * 3.25, z0, bay0)
+    rail("goal_rail_near_2", b * 3.25, bay1, end)
+    # The bay: a floor beside the course's, walled on its three other sides.
+    c.add(box("bay_floor", "BayFloor", c.at(b * (3 + GOAL_BAY_WIDTH / 2), -0.5, (bay0 + bay1) / 2),
+              (GOAL_BAY_WIDTH, 1, bay1 - bay0), c.floor_material))
+    rail("bay_rail_back", b * (3.25 + GOAL_BAY_WIDTH), bay0 - 0.25, bay1 + 0.25)
+    for id_, z in (("bay_rail_start", bay0 - 0.25), ("bay_rail_end", bay1 + 0.25)):
+        c.add(box(id_, "Rail", c.at(b * (3.25 + GOAL_BAY_WIDTH / 2), 0.4, z), (GOAL_BAY_WIDTH + 0.5, 0.8, 0.5),
+                  "stone_material"))
     c.checkpoint(z0 + 2)
     c.pickup(z0 + 3)
-    c.spot(z0 + 4.5)
-    c.add(box("end_wall", "EndWall", c.at(0, 1.5, z0 + 17.5), (8, 3, 1), "stone_material"))
-    c.add({"id": "goal_trigger", "name": "LevelGoal", "position": list(c.at(0, 1.5, z0 + 6)), "components": [
+    # The crystal's trigger fills the bay's back half: it is out of reach of the course.
+    c.spot((bay0 + bay1) / 2, x=b * (3 + GOAL_BAY_WIDTH * 0.75), size=(GOAL_BAY_WIDTH / 2, 2, bay1 - bay0))
+    c.add(box("end_wall", "EndWall", c.at(0, 1.5, g + 17.5), (8, 3, 1), "stone_material"))
+    c.add({"id": "goal_trigger", "name": "LevelGoal", "position": list(c.at(0, 1.5, g + 6)), "components": [
         {"type": "BoxCollider", "isTrigger": True, "size": [6, 3, 1]},
         {"type": c.goal, "marker1": ref("goal_indicator_1"), "marker2": ref("goal_indicator_2"),
          "marker3": ref("goal_indicator_3")}]})
     for i in range(1, 4):
-        c.add(visual("goal_indicator_%d" % i, "GoalIndicator%d" % i, c.at(-c.side * 2.2, 1.2, z0 + 4 + i),
+        c.add(visual("goal_indicator_%d" % i, "GoalIndicator%d" % i, c.at(-c.side * 2.2, 1.2, g + 4 + i),
                      (0.4, 0.4, 0.4), "sphere", "marker_material"))
         c.objs[-1]["components"][0]["enabled"] = False
-    c.pickup(z0 + 8)
-    c.pickup(z0 + 9.5)
-    c.add({"id": "level_gate", "name": "LevelGate", "position": list(c.at(0, 1.5, z0 + 11)), "components": [
+    c.pickup(g + 8)
+    c.pickup(g + 9.5)
+    c.add({"id": "level_gate", "name": "LevelGate", "position": list(c.at(0, 1.5, g + 11)), "components": [
         {"type": "BoxCollider", "isTrigger": True, "size": [6, 3, 1]},
         {"type": "AudioSource", "clip": "gate_open_sound", "playOnAwake": False},
         {"type": "TimedSceneLoader", "enabled": False, "targetScene": HUB},
@@ -791,46 +836,48 @@ def sec_goal(c, s):
          "revealedObject3": ref("gate_pillar_3"), "marker1": ref("goal_indicator_1"),
          "marker2": ref("goal_indicator_2"), "marker3": ref("goal_indicator_3"),
          "musicObject": ref("level_music"), "saveProgress": True}]})
-    c.add({"id": "gate_light", "name": "GateLight", "position": list(c.at(0, 3.2, z0 + 12)), "scale": [5, 0.3, 0.3],
+    c.add({"id": "gate_light", "name": "GateLight", "position": list(c.at(0, 3.2, g + 12)), "scale": [5, 0.3, 0.3],
            "components": [{"type": "MeshRenderer", "enabled": False, "mesh": "box",
                            "materials": ["gate_light_material"]},
                           {"type": "AlphaRampUp", "enabled": False, "targetObject": ref("gate_light")}]})
     for i, x in enumerate((-2.5, 0, 2.5), start=1):
-        c.add({"id": "gate_pillar_%d" % i, "name": "GatePillar%d" % i, "position": list(c.at(x, 1, z0 + 13.5)),
+        c.add({"id": "gate_pillar_%d" % i, "name": "GatePillar%d" % i, "position": list(c.at(x, 1, g + 13.5)),
                "scale": [0.6, 2, 0.6], "components": [
                    {"type": "MeshRenderer", "enabled": False, "mesh": "cylinder",
                     "materials": ["gate_open_material"]}]})
-    c.z = z0 + 17
+    c.z = g + 17
 
 
 SECTIONS = {
     "start": sec_start, "pickups": sec_pickups, "slow": sec_slow, "ice": sec_ice, "checkpoint": sec_checkpoint,
     "gate_gap": sec_gate_gap, "pad": sec_pad, "drop": sec_drop, "props": sec_props, "hit": sec_hit,
-    "shooters": sec_shooters, "platform": sec_platform, "lock_gap": sec_lock_gap, "goal": sec_goal,
+    "shooters": sec_shooters, "jump": sec_jump, "platform": sec_platform, "lock_gap": sec_lock_gap, "goal": sec_goal,
 }
 
 # Each course between its start and its goal: sections in order, each a name or (name, options);
 # "x" shifts a section sideways. The crystals are found on the ledge, behind the door and
-# before the goal, so those three sections come in every course; the spikes come after a
-# checkpoint, the gate's and the lock's gaps after the collectibles that open them.
+# in the goal's bay, so those three sections come in every course; the spikes come after a
+# checkpoint, the gate's and the lock's gaps after the collectibles that open them. The open gap
+# comes before the pad (whose heavier fall would shorten the jump) and after a checkpoint, with
+# no spikes between the two that would send player one back over it.
 COURSES = {
-    6: ["slow", "checkpoint", "gate_gap", "pad", ("props", {"x": 0.5}), "checkpoint", "hit", "ice",
+    6: ["slow", "checkpoint", "gate_gap", "jump", "pad", ("props", {"x": 0.5}), "checkpoint", "hit", "ice",
         ("shooters", {"x": -0.5}), "platform", "lock_gap"],
-    7: [("ice", {"depth": 7}), "checkpoint", "gate_gap", ("props", {"x": -1}), ("slow", {"depth": 6}),
+    7: [("ice", {"depth": 7}), "checkpoint", "jump", "gate_gap", ("props", {"x": -1}), ("slow", {"depth": 6}),
         "checkpoint", "hit", ("pad", {"height": 2.5}), "platform", ("shooters", {"x": 1}), ("pickups", {"n": 2}),
         "lock_gap"],
-    8: [("slow", {"depth": 3}), "gate_gap", "checkpoint", ("shooters", {"x": 1}),
+    8: [("slow", {"depth": 3}), "gate_gap", "checkpoint", "jump", ("shooters", {"x": 1}),
         ("pad", {"height": 2.0, "raised": True}), ("checkpoint", {"x": 0.5}), "hit", "platform",
         ("ice", {"x": -0.5}), ("drop", {}), ("props", {"x": 1}), "lock_gap"],
-    9: [("pickups", {"n": 2}), "checkpoint", ("pad", {"height": 3.5}), "gate_gap", ("ice", {"depth": 4}), "checkpoint",
+    9: [("pickups", {"n": 2}), "checkpoint", "jump", ("pad", {"height": 3.5}), "gate_gap", ("ice", {"depth": 4}), "checkpoint",
         ("hit", {"x": 1}), "props", "platform", ("shooters", {"x": -1}), "platform", ("slow", {"x": -1}),
         "lock_gap"],
-    12: [("shooters", {"x": -1}), "slow", "checkpoint", "gate_gap", "hit", ("ice", {"depth": 6}),
+    12: [("shooters", {"x": -1}), "slow", "checkpoint", "gate_gap", "hit", "jump", ("ice", {"depth": 6}),
          ("pad", {"height": 2.5}), ("props", {"x": -0.5}), "checkpoint", "platform", ("pickups", {"n": 3}), "lock_gap"],
-    13: [("ice", {"x": 1}), "slow", "gate_gap", "checkpoint", ("hit", {"x": -1}), "props", "platform",
+    13: [("ice", {"x": 1}), "slow", "gate_gap", "checkpoint", ("hit", {"x": -1}), "jump", "props", "platform",
          ("pad", {"height": 3.0, "raised": True}), ("shooters", {"x": 0.5}), "checkpoint", "platform", "drop",
          "lock_gap"],
-    14: [("slow", {"depth": 5}), "checkpoint", "gate_gap", ("pad", {"height": 2.0}), ("ice", {"x": -1}),
+    14: [("slow", {"depth": 5}), "checkpoint", "jump", "gate_gap", ("pad", {"height": 2.0}), ("ice", {"x": -1}),
          "checkpoint", "hit", ("shooters", {"x": 1}), "props", "platform", "lock_gap", ("pickups", {"n": 2})],
 }
 

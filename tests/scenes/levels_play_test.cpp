@@ -176,13 +176,14 @@ TEST(HubRun, PlayerTwoJoinsFallsBackBesidePlayerOneAndEitherPlayerPauses) {
 }
 
 // Every generated course (level 5 is laid out by hand, below) is played the same way, holding
-// forward from the start: player two joins at once and is put beside player one, both throw,
+// forward from the start, with a jump over the course's open gap and a turn into the goal's side
+// bay and back at the course's own times (CourseScript): player two joins at once and is put beside player one, both throw,
 // the two shooters fire across the course, player one pauses and resumes, then player two
 // pauses and player one resumes. On the way the course's own pieces act, in the course's own
-// order: the slow mist, the jump pad up to the ledge and its crystal, the gate's bridge, the
-// props and the crystal behind the door, the spikes that hit player one back to the last
-// checkpoint and crumble, the ice, the moving platforms, the lock's bridge; then the last
-// crystal, the goal and the level gate.
+// order: the slow mist, the open gap, the jump pad up to the ledge and its crystal, the gate's
+// bridge, the props and the crystal behind the door, the spikes that hit player one back to the
+// last checkpoint and crumble, the ice, the moving platforms, the lock's bridge; then the last
+// crystal in the bay, the goal and the level gate.
 constexpr const char* kCourse = R"(# player two joins; player one walks on
 0.3 player1 Pause down
 0.4 player1 Pause up
@@ -216,13 +217,35 @@ struct Course {
     const char* goalKey;  // null: the goal is kept in memory only
     int collectibles;
     double seconds;  // real time to the hub
+    // Real times of the script's two steps, found from the dumped positions of player one: the
+    // jump with it half a metre before the open gap's edge, the turn toward the bay (on the side
+    // player two waits on) with it a metre past the last checkpoint.
+    double jump;
+    double bay;
+    int baySide;
 };
 const Course kCourses[] = {
-    {6, 9, "CollectiblesScene6", "Goal3Done", 18, 33},  {7, 15, "CollectiblesScene7", "Goal4Done", 20, 37},
-    {8, 22, "CollectiblesScene8", nullptr, 19, 33},     {9, 28, "CollectiblesScene9", nullptr, 21, 39},
-    {12, 35, "CollectiblesScene12", nullptr, 21, 36},   {13, 41, "CollectiblesScene13", nullptr, 20, 35},
-    {14, 48, "CollectiblesScene13", "Goal6Done", 20, 35},
+    {6, 9, "CollectiblesScene6", "Goal3Done", 18, 37, 12.02, 28.92, 1},
+    {7, 15, "CollectiblesScene7", "Goal4Done", 20, 42, 10.53, 33.90, -1},
+    {8, 22, "CollectiblesScene8", nullptr, 19, 37, 11.52, 29.17, 1},
+    {9, 28, "CollectiblesScene9", nullptr, 21, 43, 9.28, 35.35, -1},
+    {12, 35, "CollectiblesScene12", nullptr, 21, 41, 19.53, 32.58, 1},
+    {13, 41, "CollectiblesScene13", nullptr, 20, 39, 18.57, 30.90, -1},
+    {14, 48, "CollectiblesScene13", "Goal6Done", 20, 39, 11.35, 30.80, 1},
 };
+
+// The course played with its jump (held for the full height) and its turn into the bay and back
+// onto the walking line; either can be left out.
+std::string CourseScript(const Course& c, bool jump = true, bool bay = true) {
+    std::ostringstream s;
+    s << kCourse;
+    if (jump) s << c.jump << " player0 Jump down\n" << c.jump + 0.7 << " player0 Jump up\n";
+    if (bay)
+        s << c.bay << " player0 MoveHorizontal " << c.baySide << "\n"
+          << c.bay + 1.3 << " player0 MoveHorizontal " << -c.baySide << "\n"
+          << c.bay + 3.1 << " player0 MoveHorizontal 0\n";
+    return s.str();
+}
 
 std::vector<json> Events(const GameRun& run, const std::string& type, const std::string& key, const std::string& value) {
     std::vector<json> out;
@@ -246,8 +269,8 @@ TEST(LevelRun, EveryCourseIsPlayedFromItsStartThroughItsGoalBackToTheHub) {
         const json prefs = {{"CollectiblesScene3", c.threshold}};
 
         std::filesystem::path dir;
-        auto run = Play("course-" + std::to_string(c.level), args + " --seconds " + std::to_string(c.seconds), kCourse,
-                        prefs, &dir);
+        auto run = Play("course-" + std::to_string(c.level), args + " --seconds " + std::to_string(c.seconds),
+                        CourseScript(c), prefs, &dir);
         ASSERT_EQ(run.exitCode, 0) << run.output;
         EXPECT_EQ(Errors(run), 0) << run.output;
         EXPECT_EQ(run.dump["scene"], 4);  // the level gate's loader took player one home
@@ -261,6 +284,7 @@ TEST(LevelRun, EveryCourseIsPlayedFromItsStartThroughItsGoalBackToTheHub) {
         for (const char* spot : {"IndicatorSpot1", "IndicatorSpot2", "IndicatorSpot3"})
             EXPECT_EQ(Count(run, [&](const json& e) { return Trigger(e, spot, "PlayerOne"); }), 1) << spot;
         EXPECT_GE(Count(run, [](const json& e) { return Trigger(e, "JumpPadColumn", "PlayerOne"); }), 1);
+        EXPECT_GE(Events(run, "message", "name", "StartJump").size(), 1u);
         // The spikes hit player one once, and only the hit sent it back.
         EXPECT_EQ(Count(run, [](const json& e) { return Trigger(e, "HitSpikes", "PlayerOne"); }), 1);
         EXPECT_EQ(Events(run, "message", "name", "Respawn").size(), 1u);
@@ -295,13 +319,14 @@ TEST(LevelRun, EveryCourseSendsPlayerOneBackToItsCheckpointAfterTheHit) {
         SCOPED_TRACE("level " + std::to_string(c.level));
         const json prefs = {{"CollectiblesScene3", c.threshold}};
         auto first = Play("course-hit-" + std::to_string(c.level), "--scene " + std::to_string(c.level) + " --seconds 40",
-                          kCourse, prefs);
+                          CourseScript(c), prefs);
         ASSERT_EQ(first.exitCode, 0) << first.output;
         auto respawn = Events(first, "message", "name", "Respawn");
         ASSERT_EQ(respawn.size(), 1u);
         const double stop = respawn[0]["realtime"].get<double>() + 0.5;
         auto back = Play("course-back-" + std::to_string(c.level),
-                         "--scene " + std::to_string(c.level) + " --seconds " + std::to_string(stop), kCourse, prefs);
+                         "--scene " + std::to_string(c.level) + " --seconds " + std::to_string(stop), CourseScript(c),
+                         prefs);
         ASSERT_EQ(back.exitCode, 0) << back.output;
         EXPECT_EQ(Errors(back), 0) << back.output;
         ASSERT_EQ(back.dump["scene"], c.level);
@@ -338,6 +363,77 @@ TEST(LevelRun, EveryCourseSendsPlayerOneBackToItsCheckpointAfterTheHit) {
     }
 }
 
+// Walked straight on, a course is not done: past the bay's mouth its crystal stays whole, so the
+// third indicator stays hidden, the goal does not count and the level gate refuses with its
+// notice. Without the jump, player one drops into the open gap's catch and is put back at the
+// last checkpoint before the gap.
+TEST(LevelRun, EveryCourseNeedsItsJumpAndItsTurnIntoTheBay) {
+    for (const Course& c : kCourses) {
+        SCOPED_TRACE("level " + std::to_string(c.level));
+        const std::string name = std::to_string(c.level);
+        const std::string args = "--scene " + name + " --seconds ";
+        const json prefs = {{"CollectiblesScene3", c.threshold}};
+
+        auto straight = Play("course-straight-" + name, args + std::to_string(c.seconds), CourseScript(c, true, false),
+                             prefs);
+        ASSERT_EQ(straight.exitCode, 0) << straight.output;
+        EXPECT_EQ(Errors(straight), 0) << straight.output;
+        EXPECT_EQ(straight.dump["scene"], c.level);
+        EXPECT_EQ(Count(straight, [](const json& e) { return Trigger(e, "IndicatorSpot3", "PlayerOne"); }), 0);
+        EXPECT_TRUE(Enabled(straight.dump, "goal_indicator_1", "MeshRenderer"));
+        EXPECT_TRUE(Enabled(straight.dump, "goal_indicator_2", "MeshRenderer"));
+        EXPECT_FALSE(Enabled(straight.dump, "goal_indicator_3", "MeshRenderer"));
+        EXPECT_EQ(Count(straight, [](const json& e) { return Trigger(e, "LevelGoal", "PlayerOne"); }), 1);
+        EXPECT_EQ(Count(straight, [](const json& e) { return Trigger(e, "LevelGate", "PlayerOne"); }), 1);
+        EXPECT_FALSE(straight.dump["prefs"].contains("LevelGateOpened"));
+        if (c.goalKey) {
+            EXPECT_EQ(straight.dump["prefs"].value(c.goalKey, 0), 0);
+        }
+        const json& gate = Fields(straight.dump, "level_gate", "LevelGate");
+        EXPECT_TRUE(gate["refused"].get<bool>());
+        EXPECT_FALSE(gate["open"].get<bool>());
+        EXPECT_GT(Fields(straight.dump, "hud/notice_panel", "Image")["color"][3].get<double>(), 0.5);
+        EXPECT_GT(Fields(straight.dump, "hud/notice_text", "Text")["color"][3].get<double>(), 0.5);
+
+        // Without the jump: the respawn that follows the first fall, then half a second on.
+        auto fell = Play("course-nojump-" + name, args + std::to_string(c.jump + 4), CourseScript(c, false, false), prefs);
+        ASSERT_EQ(fell.exitCode, 0) << fell.output;
+        const json fall = FirstEvent(fell, "trigger", [](const json& e) { return Trigger(e, "FallCatch", "PlayerOne"); });
+        ASSERT_FALSE(fall.is_null());
+        const json respawn = FirstEvent(fell, "message", [&](const json& e) {
+            return e.value("name", "") == "Respawn" && e["realtime"].get<double>() > fall["realtime"].get<double>();
+        });
+        ASSERT_FALSE(respawn.is_null());
+        const double stop = respawn["realtime"].get<double>() + 0.5;
+        auto back = Play("course-nojump-back-" + name, args + std::to_string(stop), CourseScript(c, false, false), prefs);
+        ASSERT_EQ(back.exitCode, 0) << back.output;
+        EXPECT_EQ(Errors(back), 0) << back.output;
+        ASSERT_EQ(back.dump["scene"], c.level);
+        // The gap opens at its near cliff; the checkpoint before it is the one furthest along.
+        const json* cliff = FindObject(back.dump, "jump_cliff");
+        ASSERT_NE(cliff, nullptr);
+        const double edge = (*cliff)["position"][2].get<double>() + 0.25;
+        std::string before;
+        double beforeZ = -1e9;
+        for (auto& o : back.dump["objects"]) {
+            const std::string id = o["id"];
+            const double z = o["position"][2];
+            if (id.rfind("checkpoint_", 0) == 0 && id.find('/') == std::string::npos && z < edge && z > beforeZ) {
+                before = id;
+                beforeZ = z;
+            }
+        }
+        const json& cp = Fields(back.dump, "respawn_positioner", "RespawnPositioner")["currentCheckpoint"];
+        ASSERT_TRUE(cp.is_object());
+        EXPECT_EQ(cp["ref"], before);
+        const json* one = FindObject(back.dump, "player_one");
+        ASSERT_NE(one, nullptr);
+        EXPECT_GT((*one)["position"][2].get<double>(), beforeZ - 0.1);
+        EXPECT_LT((*one)["position"][2].get<double>(), beforeZ + 3.0);
+        EXPECT_NEAR((*one)["position"][1].get<double>(), 0.0, 0.05);
+    }
+}
+
 // Without the total its gate needs, player one walks into the first gap: the catch under it
 // sends it back to the checkpoint before the gap, once a fall, and nothing else reacts to the
 // fall (player two, joined beside it, is only taken along by the positioner).
@@ -370,7 +466,7 @@ TEST(LevelRun, TheLevelGateRefusesWhileAnIndicatorIsHidden) {
     ASSERT_EQ(objects.size(), before - 2);
     std::ofstream(file) << scene.dump();
     WritePrefs(dir, {{"CollectiblesScene3", c.threshold}});
-    WriteFile(dir / "input.txt", kCourse);
+    WriteFile(dir / "input.txt", CourseScript(c));
     auto run = RunGame(dir, "--headless --scene 6 --seconds " + std::to_string(c.seconds) + " --build \"" +
                                 (dir / "scenes/build.json").string() + "\" --input \"" + (dir / "input.txt").string() + "\"");
     ASSERT_EQ(run.exitCode, 0) << run.output;
