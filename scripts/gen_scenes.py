@@ -153,7 +153,7 @@ def prefab_hazard():
 
 
 def prefab_fall_volume():
-    # Under every gap: player one goes back to the last checkpoint (through the positioner,
+    # Under the level: player one goes back to the last checkpoint (through the positioner,
     # which takes player two along); player two falling alone is put back where it started.
     # Each placement sets the players, the positioner and player two's spawn point.
     return {"objects": [
@@ -385,8 +385,12 @@ def common_objects(name, start, waiting):
 
 
 def fall_catch(id_, pos, size):
-    """Under a gap: player one falling is sent back to the last checkpoint (through the
-    positioner, which takes player two along). Nothing else reacts to it."""
+    """Under the whole level: player one falling is sent back to the last checkpoint (through
+    the positioner, which takes player two along). Nothing else reacts to it.
+
+    One catch, never one under another: a falling player is still inside or below the first it
+    meets during the second before it is moved, and a second catch below would start a second
+    respawn (its sound, its fade, a second move after the first)."""
     return {"id": id_, "name": "FallCatch", "position": list(pos), "components": [
         {"type": "BoxCollider", "isTrigger": True, "size": list(size)},
         {"type": "RespawnTrigger", "player": ref("player_one"), "messageTarget": ref("respawn_positioner")}]}
@@ -394,7 +398,7 @@ def fall_catch(id_, pos, size):
 
 def deep_fall(pos, size):
     """Far below everything: player two falling alone is put back beside player one. Player one
-    is sent back by the catches above before it could fall this far, and every thrown or shot
+    is sent back by the catch above before it could fall this far, and every thrown or shot
     ball is gone before it gets here, so only player two meets it (its body and its interact
     trigger, two sequences to the same spot)."""
     return {"id": "fall_deep", "prefab": "fall_volume", "position": list(pos), "set": {
@@ -426,8 +430,11 @@ def portal(id_, pos, target, rotation=None):
 # gap, which takes a jump; the collectibles sit on that line, the side hazards and the goal's
 # crystal off it.
 
-FALL_CATCH_Y = -8     # the catches under the gaps, 4 high: a fall is caught 6 below the floor
-DEEP_FALL_Y = -84     # player one is sent back long before it falls this far
+FALL_CATCH_Y = -8     # the catch under the course, 4 high: a fall is caught 6 below the lowest floor
+# Player one is moved a second after it meets the catch. Walking into a gap with the doubled
+# gravity the pad leaves, it meets the catch at 23 m/s and is at y -49 when moved; off a side
+# from the top of a pad's lift (5 m up), it would be near -56.
+DEEP_FALL_Y = -84
 JUMP_RUN_UP = 3.0     # the floor before a jump's gap
 # The players' jump (1.0 high at gravity 20) is 0.63 s in the air: at a trot of 4 or 5 m/s a
 # press from about 1.5 or 2 m before the edge until the controller's 0.3 s grace after it clears
@@ -485,9 +492,6 @@ class Course:
     def checkpoint(self, z):
         self.checkpoints += 1
         self.add(checkpoint("checkpoint_%d" % self.checkpoints, z, y=self.top))
-
-    def fall_catch(self, z, depth):
-        self.add(fall_catch(self.uid("fall_gap"), (0, self.top + FALL_CATCH_Y, z), (40, 4, depth)))
 
     def spot(self, z, y=0.0, x=0.0, size=(6, 2, 1)):
         """One of the three places that show a goal indicator: its crystal breaks as player one
@@ -594,7 +598,6 @@ def sec_gate_gap(c, s):
                {"type": "CollectibleGate", "required": c.threshold + c.pickups - 2,
                 "material": "gate_open_material"}]})
     c.pickup(z0 + 3)
-    c.fall_catch(z0 + 3, 6)
     c.x = 0.0
     c.camera_zone("CameraDistanceDecreaseZone", z0 + 7, limit=7)
     c.z = z0 + 6
@@ -608,12 +611,11 @@ def sec_jump(c, s):
     edge = z0 + JUMP_RUN_UP
     c.floor(z0, edge)
     c.floor(edge + gap, edge + gap + 4)
-    # Cliffs down to the catch: a player who walks off drops into the gap's own catch instead
+    # Cliffs down to the catch: a player who walks off drops down the gap itself instead
     # of carrying on under the far floor.
     for id_, z in (("jump_cliff", edge - 0.25), ("jump_cliff_far", edge + gap + 0.25)):
         c.add(box(c.uid(id_), "Cliff", c.at(0, (FALL_CATCH_Y + 2 - 1) / 2, z), (6, -(FALL_CATCH_Y + 2) - 1, 0.5),
                   "stone_material"))
-    c.fall_catch(edge + gap / 2, gap)
     c.z = z0 + JUMP_RUN_UP + gap + 4
 
 
@@ -766,7 +768,6 @@ def sec_platform(c, s):
            "components": [{"type": "BoxCollider", "size": [4, 1.4, 5.5], "isTrigger": True},
                           {"type": "PlatformParent"}]})
     c.pickup(z0 + 2.25)
-    c.fall_catch(z0 + 2.25, 5)
     c.x = 0.0
     c.z = z0 + 4.5
 
@@ -782,7 +783,6 @@ def sec_lock_gap(c, s):
     c.add({"id": "bridge_lock", "name": "BridgeLock", "components": [
         {"type": "CollectibleLock", "threshold": c.threshold + c.pickups - 2, "target": ref("lock_bridge"),
          "material": "gate_open_material"}]})
-    c.fall_catch(z0 + 2, 4)
     c.x = 0.0
     c.z = z0 + 4
 
@@ -911,8 +911,9 @@ def level(index, name, goal_type, floor, threshold):
         c.x = options.get("x", 0.0)
         SECTIONS[kind](c, options)
     objs += c.objs
-    # Anything falling off the sides of the course, and player two wherever it falls.
-    objs.append(fall_catch("fall_below", (0, FALL_CATCH_Y - 6, c.z / 2), (80, 4, c.z + 60)))
+    # The one catch for player one, into a gap or off a side; player two, which it lets through,
+    # is put back by the deep volume wherever it falls.
+    objs.append(fall_catch("fall_below", (0, FALL_CATCH_Y, c.z / 2), (80, 4, c.z + 60)))
     objs.append(deep_fall((0, DEEP_FALL_Y, c.z / 2), (200, 4, c.z + 200)))
     return {"name": name, "objects": objs}
 

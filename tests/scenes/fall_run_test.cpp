@@ -1,0 +1,147 @@
+// Falls played through the game executable: player one walks into a gap of every generated
+// course, drops off a course's side, off the hub's avenue, into level 3's gap and off level 5's
+// ground. However it falls, one respawn takes it back: one catch entered, one respawn sound, one
+// fade to black and one Respawn, and it ends standing at the last checkpoint (or its start).
+#include <gtest/gtest.h>
+
+#include <set>
+#include <sstream>
+
+#include "tests/scenes/run_game.h"
+
+using namespace scenes_test;
+using nlohmann::json;
+
+namespace {
+
+constexpr const char* kWalkOn = "0.5 player0 MoveVertical 1\n";
+
+struct Fall {
+    const char* name;
+    int scene;
+    const char* script;  // player one's walk until it falls; everything is let go once it has
+};
+const Fall kFalls[] = {
+    // Straight on with no total: the first gap of each course, the gate's or the open one.
+    {"course-6", 6, kWalkOn},
+    {"course-7", 7, kWalkOn},
+    {"course-8", 8, kWalkOn},
+    {"course-9", 9, kWalkOn},
+    {"course-12", 12, kWalkOn},
+    {"course-13", 13, kWalkOn},
+    {"course-14", 14, kWalkOn},
+    // Over the open gap and up the pad, then off the ledge into the gate's gap: the pad leaves
+    // the doubled gravity, the fastest fall of the courses.
+    {"course-9-after-pad", 9, "0.5 player0 MoveVertical 1\n7.7 player0 Jump down\n8.4 player0 Jump up\n"},
+    // Sideways from the start, away from player two's ledge, jumping until over the rail.
+    {"course-6-side", 6,
+     "0.5 player0 MoveHorizontal -1\n1.0 player0 Jump down\n1.6 player0 Jump up\n1.7 player0 Jump down\n"
+     "2.3 player0 Jump up\n2.4 player0 Jump down\n3.0 player0 Jump up\n"},
+    {"hub-side", 4, "0.5 player0 MoveHorizontal -1\n"},
+    // Back along level 3 a little west of its collectibles, so that its bridges stay shut.
+    {"level-3-gap", 3, "0.5 player0 MoveVertical -1\n0.5 player0 MoveHorizontal -1\n1.1 player0 MoveHorizontal 0\n"},
+    {"level-5-side", 5, "0.5 player0 MoveHorizontal -1\n"},
+};
+
+GameRun Play(const std::string& name, int scene, double seconds, const std::string& script) {
+    auto dir = ScratchDir(name);
+    WriteFile(dir / "input.txt", script);
+    std::ostringstream args;
+    args << "--headless --scene " << scene << " --seconds " << seconds << " --input \"" << (dir / "input.txt").string()
+         << "\"";
+    return RunGame(dir, args.str());
+}
+
+const json& Fields(const json& dump, const std::string& id, const std::string& type) {
+    static const json none;
+    const json* o = FindObject(dump, id);
+    if (!o) return none;
+    for (auto& c : (*o)["components"])
+        if (c["type"] == type) return c["fields"];
+    return none;
+}
+
+// The names of the volumes that send player one back.
+std::set<std::string> Catches(const json& dump) {
+    std::set<std::string> names;
+    for (auto& o : dump["objects"])
+        for (auto& c : o["components"])
+            if (c["type"] == "RespawnTrigger") names.insert(o["name"].get<std::string>());
+    return names;
+}
+
+int Count(const GameRun& run, double from, const std::function<bool(const json&)>& match) {
+    int n = 0;
+    for (auto& e : run.trace) n += e["realtime"].get<double>() >= from && match(e);
+    return n;
+}
+
+TEST(FallRun, EveryFallIsOneRespawnBackToTheLastCheckpoint) {
+    for (const Fall& f : kFalls) {
+        SCOPED_TRACE(f.name);
+        // Where player one first meets a catch.
+        auto walk = Play(std::string("fall-") + f.name, f.scene, 30, f.script);
+        ASSERT_EQ(walk.exitCode, 0) << walk.output;
+        const auto catches = Catches(walk.dump);
+        auto entered = [&](const json& e) {
+            return e.value("event", "") == "trigger" && e.value("message", "") == "OnTriggerEnter" &&
+                   e.value("other", "") == "PlayerOne" && catches.count(e.value("object", ""));
+        };
+        const json first = FirstEvent(walk, "trigger", entered);
+        ASSERT_FALSE(first.is_null());
+        const double fell = first["realtime"].get<double>();
+
+        // The same walk let go just after, until the screen has faded back in.
+        std::ostringstream script;
+        script << f.script << fell + 0.05 << " player0 MoveVertical 0\n"
+               << fell + 0.05 << " player0 MoveHorizontal 0\n";
+        auto back = Play(std::string("fall-back-") + f.name, f.scene, fell + 3.0, script.str());
+        ASSERT_EQ(back.exitCode, 0) << back.output;
+        ASSERT_EQ(back.dump["scene"], f.scene);
+        for (auto& e : back.trace)
+            EXPECT_NE(e.value("level", ""), "error") << e.dump();
+
+        EXPECT_EQ(Count(back, fell, entered), 1) << "catches entered";
+        EXPECT_EQ(Count(back, fell,
+                        [](const json& e) {
+                            return e.value("event", "") == "clip_play" && e.value("source", "") == "RespawnSound";
+                        }),
+                  1)
+            << "respawn sounds";
+        EXPECT_EQ(Count(back, fell,
+                        [](const json& e) {
+                            return e.value("event", "") == "log" && e.value("text", "") == "Screen fader: fading to black";
+                        }),
+                  1)
+            << "fades to black";
+        EXPECT_EQ(Count(back, fell,
+                        [](const json& e) {
+                            return e.value("event", "") == "message" && e.value("name", "") == "Respawn";
+                        }),
+                  1)
+            << "respawns";
+
+        // Back where the positioner puts it, standing.
+        const json& positioner = Fields(back.dump, "respawn_positioner", "RespawnPositioner");
+        ASSERT_TRUE(positioner.is_object());
+        json point = positioner["startPosition"];
+        if (positioner["currentCheckpoint"].is_object()) {
+            const json& checkpoint =
+                Fields(back.dump, positioner["currentCheckpoint"]["ref"].get<std::string>(), "CheckpointTrigger");
+            const json* spawn = FindObject(back.dump, checkpoint["spawnPoint"]["ref"].get<std::string>());
+            ASSERT_NE(spawn, nullptr);
+            point = (*spawn)["position"];
+        }
+        const json* one = FindObject(back.dump, "player_one");
+        ASSERT_NE(one, nullptr);
+        // The speed it kept when let go slides it on a little once it stands again.
+        const json& at = (*one)["position"];
+        EXPECT_NEAR(at[0].get<double>(), point[0].get<double>(), 0.75);
+        EXPECT_NEAR(at[1].get<double>(), point[1].get<double>(), 0.1);
+        EXPECT_NEAR(at[2].get<double>(), point[2].get<double>(), 0.75);
+        EXPECT_TRUE(Fields(back.dump, "player_one", "PlayerMoveController")["collisionFlags"].get<int>() & 4)
+            << "standing on the floor";
+    }
+}
+
+}  // namespace
