@@ -1,6 +1,6 @@
 // Falls played through the game executable: player one walks into a gap of every generated
-// course, drops off a course's side, off the hub's avenue, into level 3's gap and off level 5's
-// ground. However it falls, one respawn takes it back: one catch entered, one respawn sound, one
+// course, drops off a course's side, off the hub's avenue, into level 3's gap and off its ground,
+// and off level 5's ground. However it falls, one respawn takes it back: one catch entered, one respawn sound, one
 // fade to black and one Respawn, and it ends standing at the last checkpoint (or its start).
 #include <gtest/gtest.h>
 
@@ -40,6 +40,8 @@ const Fall kFalls[] = {
     {"hub-side", 4, "0.5 player0 MoveHorizontal -1\n"},
     // Back along level 3 a little west of its collectibles, so that its bridges stay shut.
     {"level-3-gap", 3, "0.5 player0 MoveVertical -1\n0.5 player0 MoveHorizontal -1\n1.1 player0 MoveHorizontal 0\n"},
+    // Turned east, then straight on off the edge of level 3's ground, far from its gap.
+    {"level-3-side", 3, "0.5 player0 MoveHorizontal 1\n4 player0 MoveHorizontal 0\n4 player0 MoveVertical 1\n"},
     {"level-5-side", 5, "0.5 player0 MoveHorizontal -1\n"},
 };
 
