@@ -122,6 +122,13 @@ TEST(FallRun, EveryFallIsOneRespawnBackToTheLastCheckpoint) {
                         }),
                   1)
             << "respawns";
+        // Player one's fall is the catch's alone: no fall volume for player two reacts to it.
+        EXPECT_EQ(Count(back, fell,
+                        [](const json& e) {
+                            return e.value("event", "") == "clip_play" && e.value("clip", "") == "fall_sound";
+                        }),
+                  0)
+            << "fall sounds";
 
         // Back where the positioner puts it, standing.
         const json& positioner = Fields(back.dump, "respawn_positioner", "RespawnPositioner");
