@@ -35,18 +35,6 @@ public:
     void Spawn(Vector3 p) { positions.push_back(p); }
 };
 
-engine::Ref<engine::Collider> Toucher(const std::string& tag) {
-    auto g = engine::GameObject::Create("toucher-" + tag);
-    g->setTag(tag);
-    return g->AddComponent<engine::BoxCollider>();
-}
-
-int Plays(const std::string& object) {
-    int n = 0;
-    for (const auto& e : engine::HeadlessAudio::Records()) n += e.kind == engine::AudioEventKind::Play && e.source == object;
-    return n;
-}
-
 Json Sound(const std::string& name) {
     return {{"id", name}, {"name", name}, {"components", {{{"type", "AudioSource"}, {"clip", "Jump0"}, {"playOnAwake", false}}}}};
 }

@@ -15,19 +15,6 @@ using game::PlayerTwoMoveController;
 
 namespace {
 
-// A collider of the given tag, as the physics hands it to a trigger.
-engine::Ref<engine::Collider> Toucher(const std::string& tag) {
-    auto g = engine::GameObject::Create("toucher-" + tag);
-    g->setTag(tag);
-    return g->AddComponent<engine::BoxCollider>();
-}
-
-int Plays(const std::string& object) {
-    int n = 0;
-    for (const auto& e : engine::HeadlessAudio::Records()) n += e.kind == engine::AudioEventKind::Play && e.source == object;
-    return n;
-}
-
 std::vector<engine::Vector3> Clones(const std::string& name) {
     std::vector<engine::Vector3> at;
     for (engine::GameObject* g : engine::Runtime::Get().Objects())

@@ -13,6 +13,7 @@
 #include "engine/animation/animation_clip.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/headless_audio.h"
+#include "engine/physics/box_collider.h"
 #include "engine/core/debug.h"
 #include "engine/core/random.h"
 #include "engine/core/runtime.h"
@@ -182,5 +183,19 @@ class PlayerWorld : public ::testing::Test {
 protected:
     void SetUp() override { Fresh(); }
 };
+
+// A collider of the given tag, as the physics hands it to a trigger.
+inline engine::Ref<engine::Collider> Toucher(const std::string& tag) {
+    auto g = engine::GameObject::Create("toucher-" + tag);
+    g->setTag(tag);
+    return g->AddComponent<engine::BoxCollider>();
+}
+
+// How many times a clip was started on the audio sources of the named object.
+inline int Plays(const std::string& object) {
+    int n = 0;
+    for (const auto& e : engine::HeadlessAudio::Records()) n += e.kind == engine::AudioEventKind::Play && e.source == object;
+    return n;
+}
 
 }  // namespace playertest
