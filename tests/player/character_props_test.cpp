@@ -2,6 +2,7 @@
 // control switch zone.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <optional>
 
 #include "common/input_names.h"
@@ -136,6 +137,67 @@ TEST_F(CharacterProps, AFirstFrameLongerThanTheDelaySwitchesTheCompanionOff) {
     engine::Runtime::Get().RunFrames(1, 0.6);
     EXPECT_FALSE(Glowing());
     EXPECT_FALSE(Shown("prop"));
+}
+
+// The three watchers with a delay: the timer starts again with each activation, so the fortieth
+// still shows; and a first frame longer than the delay holds the show back (or switches the
+// companion off).
+TEST_F(CharacterProps, TheDelayedWatchersStartTheirTimerAgainAndALongFirstFrameHoldsThemBack) {
+    struct Row {
+        Json watcher;
+        bool byLayer;
+        std::function<bool()> shown;
+    };
+    const Row rows[] = {
+        {{{"type", "AnimatorLayerVisibility"}, {"animatorObject", {{"ref", "body"}}}, {"rendererObject", {{"ref", "prop"}}},
+          {"companionObject", {{"ref", "glow"}}}},
+         true, [] { return Shown("prop"); }},
+        {{{"type", "AnimatorLayerBehaviourSwitch"}, {"animatorObject", {{"ref", "body"}}}, {"companionObject", {{"ref", "glow"}}}},
+         true, [] { return Glowing(); }},
+        {{{"type", "AnimatorStateRandomVisibility"}, {"animatorObject", {{"ref", "body"}}}, {"stateName", "Hold"}},
+         false, [] { return Shown("body"); }},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.watcher["type"].get<std::string>());
+        SetUp();
+        SpawnWatched(row.watcher);
+        auto set = [&](bool on) {
+            if (row.byLayer) BodyAnimator().SetLayerWeight(1, on ? 0.01f : 0.0f);
+            else BodyAnimator().Play(on ? "Hold" : "Idle", 0);
+        };
+        Frames(1);
+        // Forty activations of one frame each: 0.67 s in all, past the delay unless it restarts.
+        for (int i = 0; i < 40; ++i) {
+            set(true);
+            Frames(row.byLayer ? 1 : 2);
+            ASSERT_TRUE(row.shown()) << "activation " << i;
+            set(false);
+            Frames(row.byLayer ? 1 : 2);
+            ASSERT_FALSE(row.shown()) << "after activation " << i;
+        }
+        // The frame that sees the condition come true lasts 0.6 s.
+        Find<engine::Light>("glow")->setEnabled(true);
+        engine::Time::setMaximumDeltaTime(1.0f);
+        set(true);
+        if (!row.byLayer) Frames(1);  // the state shows in the state info from the next frame
+        engine::Runtime::Get().RunFrames(1, 0.6);
+        EXPECT_FALSE(row.shown());
+    }
+}
+
+// A speed that would carry it past the target in one frame lands it on the target.
+TEST_F(CharacterProps, TheFollowerNeverOvershoots) {
+    playertest::Spawn(Json::array({
+        Object("goal", Json::array(), {10, 5, 0}),
+        Object("legs", {{{"type", "Animation"}, {"clip", "Spin"}, {"clips", {"Run"}}, {"playAutomatically", false}}}),
+        {{"id", "dog"}, {"name", "dog"},
+         {"components", {{{"type", "TargetFollower"}, {"target", {{"ref", "goal"}}}, {"animationObject", {{"ref", "legs"}}},
+                          {"speed", 150}}}}},
+    }));
+    for (int i = 0; i < 3; ++i) {
+        Frames(1);  // 150/60 = 2.5 of the way
+        EXPECT_NEAR(Find<game::TargetFollower>("dog")->transform().position().x, 10.0f, 1e-4f) << i;
+    }
 }
 
 // Played every frame the engine's Jump button is held; a playing clip goes on, a released button stops nothing.
