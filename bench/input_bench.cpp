@@ -29,10 +29,10 @@ void BM_120FramesOfAMillionLinesAtOnce(benchmark::State& state) {
         engine::InputSystem::Reset();
         engine::InputSystem::AddSource(std::make_unique<engine::ScriptedInput>(script));
         state.ResumeTiming();
-        for (int frame = 1; frame <= state.range(0); ++frame) engine::InputSystem::Poll(frame / 60.0);
+        for (int frame = 1; frame <= 120; ++frame) engine::InputSystem::Poll(frame / 60.0);
     }
     engine::InputSystem::Reset();
 }
-BENCHMARK(BM_120FramesOfAMillionLinesAtOnce)->Arg(1)->Arg(2)->Arg(120)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_120FramesOfAMillionLinesAtOnce)->Unit(benchmark::kMillisecond);
 
 }  // namespace
