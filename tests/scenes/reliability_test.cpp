@@ -331,7 +331,9 @@ INSTANTIATE_TEST_SUITE_P(
              "--headless --frames 2 --input {dir}/input.txt", 0, {}},
         // 14: a failed window start takes every back end it installed back out, and stops the
         // run with the file it could not use.
-        Case{"window_record_to_a_missing_folder", Setter(), kWindowBuild + " --record {dir}/no/such/rec.txt", 1,
+        // The title (scene 1) sets the quality level through the display it finds installed.
+        Case{"window_record_to_a_missing_folder", {},
+             "--scene 1 --frames 3 --build " + SourceScenes() + " --record {dir}/no/such/rec.txt", 1,
              {"no/such/rec.txt: cannot write the input recording (No such file or directory)"}, nullptr, kWindow},
         Case{"window_bindings_malformed", Setter({{"b/input.json", "{\"actions\": ["}}), kWindowBuild, 1,
              {"b/input.json"}, nullptr, kWindow},
@@ -365,7 +367,12 @@ INSTANTIATE_TEST_SUITE_P(
              kFileLimit},
         Case{"window_screenshot_on_a_full_disk", Setter(), kWindowBuild + " --screenshot {dir}/shot.png", 1,
              {"shot.png: cannot write the PNG file (File too large)"}, StoreSaved, kWindow + kFileLimit},
-        // 17: an empty data folder would be the real profile's: refused.
+        // 17: an empty data folder would be the real profile's: refused. System languages go by
+        // their names in any case, which --help lists.
+        Case{"system_language_any_case", {}, "--headless --frames 1 --system-language japanese", 0, {}},
+        Case{"system_language_unknown", {}, "--headless --frames 1 --system-language Klingon", 2,
+             {"unknown system language 'Klingon'", "ChineseTraditional"}},
+        Case{"help_lists_the_languages", {}, "--help", 0, {"a name below, in any case", "Japanese", "ChineseTraditional"}},
         Case{"data_dir_empty", {}, "--headless --frames 1 --data-dir ''", 2, {"--data-dir needs a directory", "usage"}},
         // 18: a window without a sound card says so in one line.
         Case{"window_without_sound", Setter(), kWindowBuild, 0, {"game: no sound"},
