@@ -122,6 +122,28 @@ TEST_F(SaveFileTest, EveryValueSurvivesTheEncodingIncludingTheExtremes) {
     EXPECT_EQ(static_cast<unsigned char>(bytes[8 + 4 * 14 + 3]), 0x7F);
 }
 
+// A version 1 file as the game has always written it, byte for byte: "PSAV", version 1 and 15
+// values as 16-bit little-endian, the 15 values as 32-bit little-endian, then the standard
+// CRC-32 (reflected 0xEDB88320, start and final XOR 0xFFFFFFFF) of the 68 bytes before it. A
+// change of the checksum or the layout that would leave older saves unreadable fails here.
+TEST_F(SaveFileTest, AVersionOneFileWrittenBeforeLoads) {
+    const char* hex =
+        "5053415601000f00"
+        "010000000c000000f9ffffff7856341200000000050000000000000003000000"
+        "ffffff7f00000080090000000000000001000000040000000f000000"
+        "6f28240e";
+    std::string bytes;
+    for (const char* p = hex; p[0] && p[1]; p += 2) bytes.push_back(static_cast<char>(std::stoi(std::string(p, 2), nullptr, 16)));
+    ASSERT_EQ(bytes.size(), SaveSystem::kFileSize);
+    WriteAll(SavePath(), bytes);
+    LogCapture log;
+    auto loaded = SaveSystem::Load();
+    ASSERT_TRUE(loaded) << (log.entries().empty() ? "" : log.entries().back().text);
+    const SaveData expected{{1, 12, -7, 0x12345678, 0, 5, 0, 3, INT32_MAX, INT32_MIN, 9, 0, 1, 4, 15}};
+    EXPECT_EQ(*loaded, expected);
+    EXPECT_TRUE(log.entries().empty());
+}
+
 // Each bad file: what Load logs, and no key changes.
 TEST_F(SaveFileTest, RefusedFilesChangeNoKeyAndLogAsExpected) {
     SaveData good;
