@@ -84,6 +84,23 @@ TEST_F(SaveFileTest, MirrorRoundTripRestoresEveryKeyInKeyOrder) {
     EXPECT_TRUE(log.entries().empty());
 }
 
+// A save moment writes the store to storage before the save file, so that a crash afterwards
+// cannot leave a file ahead of the stored keys, which the next save would write back over it.
+TEST_F(SaveFileTest, MirrorSaveWritesTheStoreBeforeTheSaveFile) {
+    const auto store = dir.path() / "prefs.json";
+    PlayerPrefs::Open(store.string());
+    PlayerPrefs::SetInt(game::PrefCollectiblesScene3, 3);
+    mirror->SaveFromPrefs();
+    ASSERT_TRUE(std::filesystem::exists(store));
+    // As the next run finds them: the store and the file agree.
+    PlayerPrefs::ResetForTests();
+    PlayerPrefs::Open(store.string());
+    EXPECT_EQ(PlayerPrefs::GetInt(game::PrefCollectiblesScene3), 3);
+    ASSERT_TRUE(SaveSystem::Load());
+    EXPECT_EQ(SaveSystem::Load()->values.at(1), 3);
+    PlayerPrefs::ResetForTests();
+}
+
 TEST_F(SaveFileTest, SaveOnAnEmptyStoreWritesFifteenZeros) {
     mirror->SaveFromPrefs();
     auto loaded = SaveSystem::Load();
