@@ -25,6 +25,7 @@ struct Case {
     int exitCode;
     std::vector<std::string> messages;  // each must appear in the output
     std::function<void(const fs::path& dir, const GameRun& run)> check = nullptr;
+    std::string launcher = "";  // before the executable (in the time limit): kWindow, kFileLimit
 };
 void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
 
@@ -97,6 +98,30 @@ std::string Replace(std::string text, const std::string& from, const std::string
     return text;
 }
 
+// A list of `count` display modes.
+std::string Modes(int count) {
+    std::string out;
+    for (int i = 0; i < count; ++i) out += (i ? "," : "") + std::string("800x600@60");
+    return out;
+}
+
+// A window run: a private X server, and no sound card unless the case's launcher asks for one.
+const std::string kWindow = "ASAN_OPTIONS=detect_leaks=0 SDL_AUDIODRIVER=dummy xvfb-run -a -s '-screen 0 1280x720x24' ";
+const std::string kWindowBuild = "--frames 3 --build {dir}/b/build.json";
+// Files may grow to 1 KiB (the store's size), then each write fails with "File too large", as on
+// a full disk.
+const std::string kFileLimit = "bash -c 'trap \"\" XFSZ; ulimit -f 1; exec \"$@\"' file-limit ";
+
+// A scene whose run sets a value in the store, and the check that the store was saved with it.
+std::map<std::string, std::string> Setter(std::map<std::string, std::string> more = {}) {
+    return Scene(R"([{"id": "s", "components": [{"type": "StartedFlagSetter"}]}])", std::move(more));
+}
+void StoreSaved(const fs::path& dir, const GameRun&) {
+    std::ifstream in(dir / "data/prefs.json");
+    json store = json::parse(in, nullptr, false);
+    EXPECT_EQ(store["entries"]["GameStarted"]["int"], 1) << store;
+}
+
 class Reliability : public ::testing::TestWithParam<Case> {};
 
 TEST_P(Reliability, AnswersWithItsMessageAndExitCode) {
@@ -115,8 +140,10 @@ TEST_P(Reliability, AnswersWithItsMessageAndExitCode) {
         }
     }
     std::string args = Replace(c.args, "{dir}", dir.string());
+    if (c.launcher.find("xvfb-run") != std::string::npos && std::system("command -v xvfb-run > /dev/null 2>&1") != 0)
+        GTEST_SKIP() << "no xvfb-run for a window run";
     // Bounded in time, so that a run that would hang fails instead of stalling the suite.
-    auto run = RunGame(dir, args, true, "timeout -s KILL 300 ");
+    auto run = RunGame(dir, args, true, c.launcher + "timeout -s KILL 300 ");
     EXPECT_EQ(run.exitCode, c.exitCode) << run.output;
     for (const auto& m : c.messages) EXPECT_NE(run.output.find(m), std::string::npos) << "no '" << m << "' in:\n" << run.output;
     EXPECT_EQ(run.output.find("runtime error"), std::string::npos) << run.output;  // the sanitizers said nothing
@@ -234,6 +261,13 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"seed_past_32_bits", {}, "--headless --seed 4294967296", 2, {"'4294967296'"}},
         Case{"seed_negative", {}, "--headless --seed -1", 2, {"'-1'"}},
         Case{"resolution_past_int", {}, "--headless --resolutions 2147483648x600@60", 2, {"'2147483648x600@60'"}},
+        // A bad value is quoted to about 80 characters, whatever its length.
+        Case{"resolutions_ten_thousand", {}, "--headless --resolutions " + Modes(10000), 2,
+             {"--resolutions '800x600@60,", "...' (109999 bytes): more than 256 display modes"},
+             [](const fs::path&, const GameRun& run) { EXPECT_LT(run.output.find("usage"), 400u) << run.output.substr(0, 800); }},
+        Case{"resolutions_long_bad_mode", {}, "--headless --resolutions 800x600@60," + std::string(100000, '9'), 2,
+             {"...' (100000 bytes) is not a display mode"},
+             [](const fs::path&, const GameRun& run) { EXPECT_LT(run.output.find("usage"), 400u) << run.output.substr(0, 800); }},
         // 13: input scripts name only what the bindings define; axes are clamped.
         Case{"script_unknown_action", {{"input.txt", "# c\n0.5 player0 Jmup down\n"}},
              "--headless --frames 2 --input {dir}/input.txt", 1, {"input.txt:2: unknown action 'Jmup'"}},
@@ -250,7 +284,59 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"script_pointer_beyond_float", {{"input.txt", "0 mouse move 1e39 0\n"}},
              "--headless --frames 2 --input {dir}/input.txt", 1, {"input.txt:1: bad mouse position '1e39'"}},
         Case{"script_axis_beyond_float", {{"input.txt", "0 axis MoveVertical 1e39\n0 player0 MoveVertical -1e39\n"}},
-             "--headless --frames 2 --input {dir}/input.txt", 0, {}}),
+             "--headless --frames 2 --input {dir}/input.txt", 0, {}},
+        // 14: a failed window start takes every back end it installed back out, and stops the
+        // run with the file it could not use.
+        // The title (scene 1) sets the quality level through the display it finds installed.
+        Case{"window_record_to_a_missing_folder", {},
+             "--scene 1 --frames 3 --build " + SourceScenes() + " --record {dir}/no/such/rec.txt", 1,
+             {"no/such/rec.txt: cannot write the input recording (No such file or directory)"}, nullptr, kWindow},
+        Case{"window_bindings_malformed", Setter({{"b/input.json", "{\"actions\": ["}}), kWindowBuild, 1,
+             {"b/input.json"}, nullptr, kWindow},
+        Case{"window_screenshot_to_a_missing_folder", Setter(), kWindowBuild + " --screenshot {dir}/no/such/shot.png", 1,
+             {"no/such/shot.png: cannot write the PNG file (No such file or directory)"}, nullptr, kWindow},
+        // 15: an output on a FIFO (or another special file) is refused at once instead of waiting
+        // for a reader; /dev/null is taken. The store is saved before the dump is written.
+        Case{"dump_to_a_fifo", Setter({{"out.fifo", kFifo}}), kBuild + " --dump {dir}/out.fifo", 1,
+             {"cannot write the dump file", "out.fifo (it is not a regular file)"}, StoreSaved},
+        Case{"trace_to_a_fifo", {{"out.fifo", kFifo}}, "--headless --frames 2 --trace {dir}/out.fifo", 1,
+             {"cannot write the trace file", "out.fifo (it is not a regular file)"}},
+        Case{"dump_to_dev_null", Setter(), kBuild + " --dump /dev/null --trace /dev/null", 0, {}, StoreSaved},
+        Case{"window_screenshot_to_a_fifo", Setter({{"out.fifo", kFifo}}), kWindowBuild + " --screenshot {dir}/out.fifo", 1,
+             {"out.fifo: cannot write the PNG file (it is not a regular file)"}, nullptr, kWindow},
+        Case{"window_record_to_a_fifo", Setter({{"out.fifo", kFifo}}), kWindowBuild + " --record {dir}/out.fifo", 1,
+             {"out.fifo: cannot write the input recording (it is not a regular file)"}, nullptr, kWindow},
+        // 16: a device that takes no bytes, or a full disk: reported, non-zero, the store saved.
+        Case{"trace_to_dev_full", {}, "--headless --frames 2 --trace /dev/full", 1,
+             {"cannot write the trace file /dev/full (it is not a regular file)"}},
+        Case{"window_screenshot_to_dev_full", Setter(), kWindowBuild + " --screenshot /dev/full", 1,
+             {"/dev/full: cannot write the PNG file (it is not a regular file)"}, nullptr, kWindow},
+        Case{"dump_on_a_full_disk", Setter(), kBuild + " --trace /dev/null", 1,
+             {"cannot write the dump file", "dump.json (File too large)"}, StoreSaved, kFileLimit},
+        Case{"trace_on_a_full_disk", {}, "--headless --frames 200 --build " + SourceScenes() + " --dump /dev/null", 1,
+             {"cannot write the trace file", "trace.jsonl (File too large)"},
+             [](const fs::path& dir, const GameRun&) {
+                 std::ifstream in(dir / "data/prefs.json");
+                 json store = json::parse(in, nullptr, false);
+                 EXPECT_FALSE(store["entries"].empty()) << store;
+             },
+             kFileLimit},
+        Case{"window_screenshot_on_a_full_disk", Setter(), kWindowBuild + " --screenshot {dir}/shot.png", 1,
+             {"shot.png: cannot write the PNG file (File too large)"}, StoreSaved, kWindow + kFileLimit},
+        // 17: an empty data folder would be the real profile's: refused. System languages go by
+        // their names in any case, which --help lists.
+        Case{"system_language_any_case", {}, "--headless --frames 1 --system-language japanese", 0, {}},
+        Case{"system_language_unknown", {}, "--headless --frames 1 --system-language Klingon", 2,
+             {"unknown system language 'Klingon'", "ChineseTraditional"}},
+        Case{"help_lists_the_languages", {}, "--help", 0, {"a name below, in any case", "Japanese", "ChineseTraditional"}},
+        Case{"data_dir_empty", {}, "--headless --frames 1 --data-dir ''", 2, {"--data-dir needs a directory", "usage"}},
+        // 18: a window without a sound card says so in one line.
+        Case{"window_without_sound", Setter(), kWindowBuild, 0, {"game: no sound"},
+             [](const fs::path&, const GameRun& run) {
+                 EXPECT_EQ(CountOf(run.output, "no sound"), 1) << run.output;
+                 EXPECT_EQ(run.output.find("ALSA lib"), std::string::npos) << run.output;
+             },
+             "ASAN_OPTIONS=detect_leaks=0 SDL_AUDIODRIVER=alsa AUDIODEV=hw:99 xvfb-run -a -s '-screen 0 1280x720x24' "}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
