@@ -45,5 +45,6 @@ awk -F'\t' '
     figure("SendMessage by name to an object with 5 components", "BM_SendMessageFiveComponents")
     figure("loading a scene file of 1,000 objects", "BM_LoadSceneOf1000Objects")
     figure("PlayerPrefs::Save of 200 keys", "BM_PlayerPrefsSave200Keys")
+    figure("120 frames of an input script of 1,000,000 lines at one time", "BM_120FramesOfAMillionLinesAtOnce")
     exit missed
   }'

@@ -5,7 +5,9 @@
 
 #include <functional>
 #include <map>
+#include <sstream>
 
+#include "levels/save_system.h"
 #include "tests/scenes/run_game.h"
 
 using namespace scenes_test;
@@ -14,9 +16,15 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// A file of the case: its text, or a FIFO or a directory standing under its name.
+// A file of the case: its text, or a FIFO or a directory standing under its name, or a link to
+// another file of the case (a path relative to the case's folder), or a text repeated.
 const std::string kFifo = "\x01fifo";
 const std::string kDirectory = "\x01dir";
+const std::string kSymlinkTo = "\x01symlink:";
+const std::string kHardLinkTo = "\x01hardlink:";
+const std::string kRepeat = "\x01repeat:";
+std::string Repeated(int times, const std::string& text) { return kRepeat + std::to_string(times) + ":" + text; }
+bool StartsWith(const std::string& text, const std::string& prefix) { return text.rfind(prefix, 0) == 0; }
 
 struct Case {
     const char* name;
@@ -26,6 +34,7 @@ struct Case {
     std::vector<std::string> messages;  // each must appear in the output
     std::function<void(const fs::path& dir, const GameRun& run)> check = nullptr;
     std::string launcher = "";  // before the executable (in the time limit): kWindow, kFileLimit
+    std::string wrapper = "";   // between the time limit and the executable ("{dir}" as in args)
 };
 void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
 
@@ -92,6 +101,27 @@ const json* Field(const GameRun& run, const std::string& id, const std::string& 
     return nullptr;
 }
 
+// Level 3 walked back over its three collectibles, through both checkpoints and off its far end:
+// the fall's fade to black at 15.4 s is a save.
+const std::string kLevelThreeFall = "0.5 player0 MoveVertical -1\n15.0 player0 MoveVertical 0\n";
+const std::string kLevelThreeRun = "--headless --scene 3 --input {dir}/walk.txt";
+
+std::string ReadBytes(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    std::stringstream bytes;
+    bytes << in.rdbuf();
+    return bytes.str();
+}
+
+// The three pickups, in the store on disk and in the save file, as the next run finds them.
+void StoreAndSaveHoldThePickups(const fs::path& dir) {
+    json store = json::parse(ReadBytes(dir / "data/prefs.json"), nullptr, false);
+    EXPECT_EQ(store["entries"]["CollectiblesScene3"]["int"], 3) << store;
+    auto saved = game::SaveSystem::Decode(ReadBytes(dir / "data/progress.sav"));
+    ASSERT_EQ(saved.status, game::SaveSystem::DecodeStatus::Ok);
+    EXPECT_EQ(saved.record.values.at(1), 3);
+}
+
 std::string Replace(std::string text, const std::string& from, const std::string& to) {
     for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
         text.replace(at, from.size(), to);
@@ -128,22 +158,36 @@ TEST_P(Reliability, AnswersWithItsMessageAndExitCode) {
     const Case& c = GetParam();
     auto dir = ScratchDir(std::string("rel-") + c.name);
     fs::create_directories(dir / "data");
-    for (const auto& [path, text] : c.files) {
-        fs::path p = dir / path;
-        fs::create_directories(p.parent_path());
-        if (text == kFifo) {
-            ASSERT_EQ(::mkfifo(p.c_str(), 0644), 0) << p;
-        } else if (text == kDirectory) {
-            fs::create_directories(p / "inside");
-        } else {
-            WriteFile(p, text);
+    // Links last, once the files they name are there.
+    for (bool links : {false, true})
+        for (const auto& [path, text] : c.files) {
+            fs::path p = dir / path;
+            fs::create_directories(p.parent_path());
+            if (StartsWith(text, kSymlinkTo) || StartsWith(text, kHardLinkTo)) {
+                if (!links) continue;
+                if (StartsWith(text, kSymlinkTo)) fs::create_symlink(dir / text.substr(kSymlinkTo.size()), p);
+                else fs::create_hard_link(dir / text.substr(kHardLinkTo.size()), p);
+            } else if (links) {
+                continue;
+            } else if (text == kFifo) {
+                ASSERT_EQ(::mkfifo(p.c_str(), 0644), 0) << p;
+            } else if (text == kDirectory) {
+                fs::create_directories(p / "inside");
+            } else if (StartsWith(text, kRepeat)) {
+                const size_t colon = text.find(':', kRepeat.size());
+                const int times = std::stoi(text.substr(kRepeat.size(), colon - kRepeat.size()));
+                const std::string once = text.substr(colon + 1);
+                std::ofstream out(p, std::ios::binary);
+                for (int i = 0; i < times; ++i) out << once;
+            } else {
+                WriteFile(p, text);
+            }
         }
-    }
     std::string args = Replace(c.args, "{dir}", dir.string());
     if (c.launcher.find("xvfb-run") != std::string::npos && std::system("command -v xvfb-run > /dev/null 2>&1") != 0)
         GTEST_SKIP() << "no xvfb-run for a window run";
     // Bounded in time, so that a run that would hang fails instead of stalling the suite.
-    auto run = RunGame(dir, args, true, c.launcher + "timeout -s KILL 300 ");
+    auto run = RunGame(dir, args, true, c.launcher + "timeout -s KILL 300 " + Replace(c.wrapper, "{dir}", dir.string()));
     EXPECT_EQ(run.exitCode, c.exitCode) << run.output;
     for (const auto& m : c.messages) EXPECT_NE(run.output.find(m), std::string::npos) << "no '" << m << "' in:\n" << run.output;
     EXPECT_EQ(run.output.find("runtime error"), std::string::npos) << run.output;  // the sanitizers said nothing
@@ -336,7 +380,53 @@ INSTANTIATE_TEST_SUITE_P(
                  EXPECT_EQ(CountOf(run.output, "no sound"), 1) << run.output;
                  EXPECT_EQ(run.output.find("ALSA lib"), std::string::npos) << run.output;
              },
-             "ASAN_OPTIONS=detect_leaks=0 SDL_AUDIODRIVER=alsa AUDIODEV=hw:99 xvfb-run -a -s '-screen 0 1280x720x24' "}),
+             "ASAN_OPTIONS=detect_leaks=0 SDL_AUDIODRIVER=alsa AUDIODEV=hw:99 xvfb-run -a -s '-screen 0 1280x720x24' "},
+        // 19: links planted at the temporary names of the store and the save file
+        // lead no write out of the data folder; the saved files are files of their own.
+        Case{"links_at_the_temporaries",
+             {{"walk.txt", kLevelThreeFall},
+              {"outside/a", "not yours"},
+              {"outside/b", "not yours either"},
+              {"data/prefs.json.tmp", kSymlinkTo + "outside/a"},
+              {"data/progress.sav.tmp", kHardLinkTo + "outside/b"}},
+             kLevelThreeRun + " --seconds 17", 0, {},
+             [](const fs::path& dir, const GameRun&) {
+                 EXPECT_EQ(ReadBytes(dir / "outside/a"), "not yours");
+                 EXPECT_EQ(ReadBytes(dir / "outside/b"), "not yours either");
+                 EXPECT_EQ(fs::hard_link_count(dir / "outside/b"), 1u);
+                 for (const char* name : {"prefs.json", "progress.sav"}) {
+                     EXPECT_FALSE(fs::is_symlink(dir / "data" / name)) << name;
+                     EXPECT_EQ(fs::hard_link_count(dir / "data" / name), 1u) << name;
+                 }
+                 EXPECT_FALSE(fs::exists(fs::symlink_status(dir / "data/prefs.json.tmp")));
+                 EXPECT_FALSE(fs::exists(dir / "data/progress.sav.tmp"));
+                 StoreAndSaveHoldThePickups(dir);
+             }},
+        // 20: killed a second after the fall's fade that wrote the save file, with three pickups
+        // since the start: the store on disk has them too, so the next run keeps them.
+        Case{"killed_after_a_fade", {{"walk.txt", kLevelThreeFall}}, kLevelThreeRun + " --seconds 200", 137, {},
+             [](const fs::path& dir, const GameRun&) {
+                 StoreAndSaveHoldThePickups(dir);
+                 fs::create_directories(dir / "next");
+                 auto next = RunGame(dir / "next", "--headless --frames 2 --scene 3 --data-dir \"" + (dir / "data").string() + "\"");
+                 ASSERT_EQ(next.exitCode, 0) << next.output;
+                 EXPECT_EQ(next.dump["prefs"]["CollectiblesScene3"], 3);
+             },
+             "", "sh " SOURCE_DIR "/tests/scenes/kill_after.sh {dir}/data/progress.sav 1 "},
+        // 21: a million lines at one time; each input still changes at most once a frame.
+        Case{"script_a_million_lines_at_once",
+             {{"input.txt", Repeated(250000, "0 player0 Jump down\n0 player0 Jump up\n0 mouse left down\n0 mouse left up\n")}},
+             "--headless --frames 120 --input {dir}/input.txt", 0, {},
+             [](const fs::path&, const GameRun& run) { EXPECT_EQ(run.dump["frame"], 120) << run.output; }},
+        // 22: a bad value is quoted in a few dozen characters, not echoed whole.
+        Case{"script_action_of_ten_megabytes",
+             {{"input.txt", "0 player0 " + std::string(10 << 20, 'J') + " down\n"}},
+             "--headless --frames 2 --input {dir}/input.txt", 1, {"input.txt:1: unknown action 'JJJJ"},
+             [](const fs::path&, const GameRun& run) { EXPECT_LT(run.output.size(), 2000u) << run.output.substr(0, 2000); }},
+        // 23: a prefab that is not JSON says where, as every other data file does.
+        Case{"prefab_not_json",
+             Scene(R"([{"id": "p", "prefab": "broken"}])", {{"b/prefabs/broken.json", "{\"objects\": [\n  {\"id\": }\n]}"}}),
+             kBuild, 1, {"broken.json: not valid JSON (", "line 2, column"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
