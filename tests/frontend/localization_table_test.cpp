@@ -176,7 +176,7 @@ TEST_F(LocalizationTableTest, TheTablesHaveTheirShapeAndNoEmptyCell) {
                 ++cells;
             }
     }
-    EXPECT_EQ(cells, 1008);
+    EXPECT_EQ(cells, 1024);
 }
 
 TEST_F(LocalizationTableTest, TextsThatAreAlsoConstantsAreTheConstants) {
