@@ -136,7 +136,9 @@ std::string Modes(int count) {
 }
 
 // A window run: a private X server, and no sound card unless the case's launcher asks for one.
-const std::string kWindow = "ASAN_OPTIONS=detect_leaks=0 SDL_AUDIODRIVER=dummy xvfb-run -a -s '-screen 0 1280x720x24' ";
+// xvfb-run -a races for a free display number when tests run in parallel: one window at a time.
+const std::string kXvfb = "flock /tmp/platformer-xvfb.lock xvfb-run -a -s '-screen 0 1280x720x24' ";
+const std::string kWindow = "ASAN_OPTIONS=detect_leaks=0 SDL_AUDIODRIVER=dummy " + kXvfb;
 const std::string kWindowBuild = "--frames 3 --build {dir}/b/build.json";
 // Files may grow to 1 KiB (the store's size), then each write fails with "File too large", as on
 // a full disk.
@@ -380,7 +382,7 @@ INSTANTIATE_TEST_SUITE_P(
                  EXPECT_EQ(CountOf(run.output, "no sound"), 1) << run.output;
                  EXPECT_EQ(run.output.find("ALSA lib"), std::string::npos) << run.output;
              },
-             "ASAN_OPTIONS=detect_leaks=0 SDL_AUDIODRIVER=alsa AUDIODEV=hw:99 xvfb-run -a -s '-screen 0 1280x720x24' "},
+             "ASAN_OPTIONS=detect_leaks=0 SDL_AUDIODRIVER=alsa AUDIODEV=hw:99 " + kXvfb},
         // 19: links planted at the temporary names of the store and the save file
         // lead no write out of the data folder; the saved files are files of their own.
         Case{"links_at_the_temporaries",

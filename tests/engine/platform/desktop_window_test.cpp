@@ -48,7 +48,8 @@ GameRun Exec(const fs::path& dir, const std::string& prefix, const std::string& 
 // How to reach a display: a private Xvfb if there is one, else the display this test sees.
 bool DisplayCommand(std::string& prefix) {
     if (std::system("command -v xvfb-run > /dev/null 2>&1") == 0) {
-        prefix = "xvfb-run -a -s \"-screen 0 1280x720x24\" ";
+        // xvfb-run -a races for a free display number when tests run in parallel: one at a time.
+        prefix = "flock /tmp/platformer-xvfb.lock xvfb-run -a -s \"-screen 0 1280x720x24\" ";
         return true;
     }
     const char* display = std::getenv("DISPLAY");
