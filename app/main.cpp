@@ -17,6 +17,8 @@
 #include "app/game_setup.h"
 #include "engine/core/debug.h"
 #include "engine/core/headless_display.h"
+#include "engine/core/output_file.h"
+#include "engine/core/quoted_value.h"
 #include "engine/core/random.h"
 #include "engine/core/runtime.h"
 #include "engine/core/scene_manager.h"
@@ -36,7 +38,7 @@ void OnInterrupt(int) { g_interrupted = 1; }
 
 constexpr const char* kGameName = "platformer";
 
-const char* kUsage =
+const char* kUsageText =
     "usage: game [options]\n"
     "  --headless               no window, no audio device; fixed time step; without --frames\n"
     "                           or --seconds it plays paced to the wall clock until Ctrl-C\n"
@@ -48,7 +50,8 @@ const char* kUsage =
     "  --dt S                   the fixed real step of a headless frame (default 1/60)\n"
     "  --input FILE             scripted input\n"
     "  --data-dir DIR           persistent data path\n"
-    "  --system-language NAME   the device language the game is told (default: from the locale)\n"
+    "  --system-language NAME   the device language the game is told (default: from the locale):\n"
+    "                           a name below, in any case, or a locale such as fr_FR.UTF-8\n"
     "  --seed N                 seed of the engine's random numbers (default 12345)\n"
     "  --resolutions LIST       the display modes reported, WxH@Hz,... (headless; default\n"
     "                           800x600@60,1024x768@60,1280x720@60,1600x900@60,1920x1080@60)\n"
@@ -74,6 +77,23 @@ const char* kUsage =
     "  An input changes at most once a frame (a quick tap is spread over two frames), and so does\n"
     "  the pointer as a whole. A malformed line stops the game with the file and line (status 1).\n";
 
+// The options, then the names --system-language takes.
+std::string Usage() {
+    std::string out = kUsageText;
+    out += "\nSystem languages (--system-language NAME):\n ";
+    std::size_t column = 1;
+    for (int i = 0; i <= static_cast<int>(engine::SystemLanguage::Unknown); ++i) {
+        const std::string name = engine::SystemLanguageName(static_cast<engine::SystemLanguage>(i));
+        if (column + name.size() + 1 > 96) {
+            out += "\n ";
+            column = 1;
+        }
+        out += " " + name;
+        column += name.size() + 1;
+    }
+    return out + "\n";
+}
+
 // Headless runs count frames in an int; a run may not ask for more.
 constexpr long long kMostFrames = INT_MAX;
 constexpr double kMostSeconds = 365.0 * 24 * 3600;
@@ -92,7 +112,7 @@ struct Options {
 };
 
 int BadOption(const std::string& message) {
-    std::cerr << "game: " << message << "\n" << kUsage;
+    std::cerr << "game: " << message << "\n" << Usage();
     return 2;
 }
 
@@ -109,8 +129,6 @@ bool ParseDecimal(const std::string& text, double lo, double hi, double& out) {
     auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out, std::chars_format::general);
     return ec == std::errc() && end == text.data() + text.size() && std::isfinite(out) && out >= lo && out <= hi;
 }
-
-std::string Quoted(const std::string& v) { return "'" + v + "'"; }
 
 std::string DefaultBuildFile(const char* argv0) {
     namespace fs = std::filesystem;
@@ -178,40 +196,40 @@ int Run(int argc, char** argv) {
         double n = 0;
         if (a == "--headless") opt.headless = true;
         else if (a == "--help" || a == "-h") {
-            std::cout << kUsage;
+            std::cout << Usage();
             return 0;
         } else if (a == "--scene") {
             if (!value(v)) return BadOption("--scene needs a build index");
             if (!ParseWhole(v, 0, INT_MAX, whole))
-                return BadOption("--scene needs a build index from 0 to " + std::to_string(INT_MAX) + ", not " + Quoted(v));
+                return BadOption("--scene needs a build index from 0 to " + std::to_string(INT_MAX) + ", not " + engine::QuotedValue(v));
             opt.scene = static_cast<int>(whole);
         } else if (a == "--frames") {
             if (!value(v)) return BadOption("--frames needs a count");
             if (!ParseWhole(v, 0, kMostFrames, whole))
-                return BadOption("--frames needs a count from 0 to " + std::to_string(kMostFrames) + ", not " + Quoted(v));
+                return BadOption("--frames needs a count from 0 to " + std::to_string(kMostFrames) + ", not " + engine::QuotedValue(v));
             opt.frames = whole;
         } else if (a == "--seconds") {
             if (!value(v)) return BadOption("--seconds needs a number of seconds");
             if (!ParseDecimal(v, 0.0, kMostSeconds, n))
                 return BadOption("--seconds needs a number of seconds from 0 to " + std::to_string(static_cast<long long>(kMostSeconds)) +
-                                 ", not " + Quoted(v));
+                                 ", not " + engine::QuotedValue(v));
             opt.seconds = n;
         } else if (a == "--dt") {
             if (!value(v)) return BadOption("--dt needs a step in (0, 1]");
             if (!ParseDecimal(v, kLeastDt, 1.0, n))
-                return BadOption("--dt needs a step from 0.0001 to 1 second, not " + Quoted(v));
+                return BadOption("--dt needs a step from 0.0001 to 1 second, not " + engine::QuotedValue(v));
             opt.dt = n;
         } else if (a == "--seed") {
             if (!value(v)) return BadOption("--seed needs a number");
             if (!ParseWhole(v, 0, UINT_MAX, whole))
-                return BadOption("--seed needs a number from 0 to " + std::to_string(UINT_MAX) + ", not " + Quoted(v));
+                return BadOption("--seed needs a number from 0 to " + std::to_string(UINT_MAX) + ", not " + engine::QuotedValue(v));
             opt.seed = static_cast<unsigned>(whole);
         } else if (a == "--build") {
             if (!value(opt.build)) return BadOption("--build needs a file");
         } else if (a == "--input") {
             if (!value(opt.input)) return BadOption("--input needs a file");
         } else if (a == "--data-dir") {
-            if (!value(opt.dataDir)) return BadOption("--data-dir needs a directory");
+            if (!value(opt.dataDir) || opt.dataDir.empty()) return BadOption("--data-dir needs a directory");
         } else if (a == "--system-language") {
             if (!value(opt.language)) return BadOption("--system-language needs a language name");
         } else if (a == "--resolutions") {
@@ -219,7 +237,7 @@ int Run(int argc, char** argv) {
             std::vector<engine::Resolution> modes;
             std::string why;
             if (!engine::HeadlessDisplay::ParseModes(v, modes, why))
-                return BadOption("--resolutions '" + v + "': " + why);
+                return BadOption("--resolutions " + engine::QuotedValue(v) + ": " + why);
             opt.resolutions = std::move(modes);
         } else if (a == "--dump") {
             if (!value(opt.dump)) return BadOption("--dump needs a file");
@@ -230,12 +248,12 @@ int Run(int argc, char** argv) {
         } else if (a == "--trace") {
             if (!value(opt.trace)) return BadOption("--trace needs a file");
         } else {
-            return BadOption("unknown option '" + a + "'");
+            return BadOption("unknown option " + engine::QuotedValue(a));
         }
     }
     if (!opt.language.empty() &&
         engine::SystemLanguageFromName(opt.language) == engine::SystemLanguage::Unknown && opt.language != "Unknown")
-        return BadOption("unknown system language '" + opt.language + "'");
+        return BadOption("unknown system language " + engine::QuotedValue(opt.language));
 
     // Headless runs are bounded by --frames/--seconds, or run until the game quits.
     long long limit = -1;
@@ -244,14 +262,14 @@ int Run(int argc, char** argv) {
         const double bySeconds = std::ceil(*opt.seconds / opt.dt - 1e-9);
         if (!opt.frames || bySeconds < static_cast<double>(*opt.frames)) {
             if (bySeconds > static_cast<double>(kMostFrames))
-                return BadOption("--seconds " + Quoted(std::to_string(*opt.seconds)) + " at --dt " + std::to_string(opt.dt) +
+                return BadOption("--seconds " + engine::QuotedValue(std::to_string(*opt.seconds)) + " at --dt " + std::to_string(opt.dt) +
                                  " is more than " + std::to_string(kMostFrames) + " frames");
             limit = std::max(0LL, static_cast<long long>(bySeconds));
         }
     }
 
-    if (!opt.trace.empty() && !engine::Trace::Open(opt.trace)) {
-        std::cerr << "game: cannot write the trace file " << opt.trace << "\n";
+    if (std::string why; !opt.trace.empty() && !engine::Trace::Open(opt.trace, &why)) {
+        std::cerr << "game: cannot write the trace file " << opt.trace << " (" << why << ")\n";
         return 1;
     }
     game::InitGame();
@@ -320,12 +338,18 @@ int Run(int argc, char** argv) {
         d.bindings = (std::filesystem::path(buildFile).parent_path() / "input.json").string();
         desktop.emplace();
         std::string why;
-        if (!desktop->Open(d, why)) {
-            desktop.reset();
-            std::cerr << "game: no window (" << why << "); playing headless in real time "
-                         "(use --headless --seconds S --dump FILE to see the state; Ctrl-C stops)\n";
-        } else {
-            for (const std::string& w : desktop->warnings()) std::cerr << "game: " << w << "\n";
+        switch (desktop->Open(d, why)) {
+            case engine::DesktopSession::Opened::Yes:
+                for (const std::string& w : desktop->warnings()) std::cerr << "game: " << w << "\n";
+                break;
+            case engine::DesktopSession::Opened::NoWindow:
+                desktop.reset();
+                std::cerr << "game: no window (" << why << "); playing headless in real time "
+                             "(use --headless --seconds S --dump FILE to see the state; Ctrl-C stops)\n";
+                break;
+            case engine::DesktopSession::Opened::BadFile:
+                std::cerr << "game: " << why << "\n";
+                return 1;
         }
     }
     if (!desktop && (!opt.screenshot.empty() || !opt.record.empty()))
@@ -342,9 +366,8 @@ int Run(int argc, char** argv) {
     // Ctrl-C ends the run cleanly, so the preference store is written as at any exit.
     std::signal(SIGINT, OnInterrupt);
     std::signal(SIGTERM, OnInterrupt);
-    int status = 0;
     if (desktop) {
-        status = desktop->Run(&g_interrupted);
+        desktop->Run(&g_interrupted);
     } else {
         // A run without a limit plays in real time instead of spinning; so does a plain run
         // that found no window.
@@ -359,14 +382,25 @@ int Run(int argc, char** argv) {
         }
     }
 
+    // What the player keeps is written before any output that may fail or be refused.
+    engine::PlayerPrefs::Close();
+    int status = desktop ? desktop->WriteOutputs() : 0;
     if (!opt.dump.empty()) {
-        std::ofstream out(opt.dump, std::ios::trunc);
-        if (out) out << engine::DumpState().dump(2, ' ', false, nlohmann::json::error_handler_t::replace) << "\n";
-        out.close();
-        if (!out) {
-            std::cerr << "game: cannot write the dump file " << opt.dump << "\n";
-            return 1;
+        engine::OutputFile out;
+        std::string why;
+        if (out.Open(opt.dump, why)) {
+            out.Write(engine::DumpState().dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n");
+            if (out.Close(why)) why.clear();
         }
+        if (!why.empty()) {
+            std::cerr << "game: cannot write the dump file " << opt.dump << " (" << why << ")\n";
+            status = 1;
+        }
+    }
+    std::string why;
+    if (!engine::Trace::Close(&why)) {
+        std::cerr << "game: cannot write the trace file " << opt.trace << " (" << why << ")\n";
+        status = 1;
     }
     return status;
 }

@@ -31,7 +31,14 @@ void FlipbookAnimator::SliceFrames() {
     }
     const int frameWidth = source->width() / columns;
     const int frameHeight = source->height() / rows;
-    if (frameWidth <= 0 || frameHeight <= 0) return;
+    if (frameWidth <= 0 || frameHeight <= 0) {
+        engine::Debug::LogError("FlipbookAnimator on '" + gameObject().name() + "': the main texture '" + source->name() +
+                                "' of " + std::to_string(source->width()) + " x " + std::to_string(source->height()) +
+                                " is smaller than its grid of " + std::to_string(columns) + " x " + std::to_string(rows) +
+                                " cells; its frames would be " + std::to_string(frameWidth) + " x " +
+                                std::to_string(frameHeight) + " pixels; no frames cut");
+        return;
+    }
     size_t index = 0;
     for (int row = rows - 1; row >= 0; --row) {
         for (int column = 0; column < columns && index < frames.size(); ++column) {
@@ -50,7 +57,7 @@ void FlipbookAnimator::SliceFrames() {
 
 int FlipbookAnimator::FrameAt(float time) {
     const int cells = columns * rows;
-    if (cells <= 0 || framesPerSecond <= 0) return -1;
+    if (cells <= 0) return -1;
     float f = std::fmod((time - startTime) * static_cast<float>(framesPerSecond), static_cast<float>(cells));
     if (f < 0.0f) f = 0.0f;
     if (f == static_cast<float>(frameCount)) {

@@ -6,8 +6,9 @@
 namespace game {
 
 void TextureBlink::Update() {
-    engine::Material& material = *targetObject->GetComponent<engine::Renderer>()->material();
+    // The clock runs on even while the target has no material to show it on.
     timer += engine::Time::deltaTime();
+    engine::Material& material = *targetObject->GetComponent<engine::Renderer>()->material();
     if (timer >= interval) {
         material.setMainTexture(blinkTexture);
         blinkTimer += engine::Time::deltaTime();

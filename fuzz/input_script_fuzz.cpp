@@ -24,6 +24,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     auto script = engine::ScriptedInput::Parse(fuzz::Text(data, size), "input.txt", error, &*g_names);
     if (!script) {
         if (error.rfind("input.txt:", 0) != 0) fuzz::Fail("a refused script without its line: " + error);
+        // A bad value is quoted cut short; only the bound names listed beside it are long.
+        if (error.size() > 2048) fuzz::Fail("a message that echoes its line whole: " + error.substr(0, 200));
         return 0;
     }
     // A poll at each event's time, as frames would land on them, and one frame after.

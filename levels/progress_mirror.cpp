@@ -14,6 +14,9 @@ void ProgressMirror::LoadIntoPrefs() {
 }
 
 void ProgressMirror::SaveFromPrefs() {
+    // The store first: a crash after this leaves it holding at least what the save file holds,
+    // so the next save from it cannot write older progress over the file.
+    engine::PlayerPrefs::Save();
     for (size_t i = 0; i < ProgressKeys.size(); ++i) record.values[i] = engine::PlayerPrefs::GetInt(ProgressKeys[i], 0);
     SaveSystem::Save(record);
 }

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds the benchmarks in Release (build-bench/), runs them with repetitions and prints,
 # for each goal, the ratio of the fastest repetitions (CPU time) against its goal.
-# Exit status 1 if a goal is missed. REPETITIONS (default 5) and JOBS (default 3) may be set;
+# Exit status 1 if a goal is missed. REPETITIONS (default 5) and JOBS (build jobs, default: all cores)
+# may be set;
 # further arguments go to engine_bench (e.g. --benchmark_filter=Frame).
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -9,7 +10,7 @@ scripts/install-deps.sh
 launcher=()
 command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
 cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DBUILD_BENCH=ON -DBUILD_TESTS=OFF "${launcher[@]}" >/dev/null
-cmake --build build-bench -j"${JOBS:-3}" --target engine_bench >/dev/null
+cmake --build build-bench -j"${JOBS:-$(nproc)}" --target engine_bench >/dev/null
 results=build-bench/bench-results.json
 build-bench/bench/engine_bench --benchmark_repetitions="${REPETITIONS:-5}" \
   --benchmark_out="$results" --benchmark_out_format=json "$@"
@@ -44,5 +45,6 @@ awk -F'\t' '
     figure("SendMessage by name to an object with 5 components", "BM_SendMessageFiveComponents")
     figure("loading a scene file of 1,000 objects", "BM_LoadSceneOf1000Objects")
     figure("PlayerPrefs::Save of 200 keys", "BM_PlayerPrefsSave200Keys")
+    figure("120 frames of an input script of 1,000,000 lines at one time", "BM_120FramesOfAMillionLinesAtOnce")
     exit missed
   }'

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds the libFuzzer targets (clang, in build-fuzz/) and runs each for SECONDS (default 60),
 # all at once. Fails if any target finds a crash, a hang, a leak or a broken promise; what it
-# found is kept in build-fuzz/artifacts/, the logs in build-fuzz/logs/.
+# found is kept in build-fuzz/artifacts/, the logs in build-fuzz/logs/. JOBS (default: all cores)
+# is the number of build jobs.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds="${1:-60}"
@@ -16,7 +17,7 @@ command -v ccache > /dev/null && config+=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
 # whole cache, and the other options with it.
 [ -f build-fuzz/CMakeCache.txt ] || config+=(-DCMAKE_CXX_COMPILER="$clang")
 cmake -S . -B build-fuzz "${config[@]}" > /dev/null
-cmake --build build-fuzz -j"${FUZZ_JOBS:-3}" --target \
+cmake --build build-fuzz -j"${JOBS:-$(nproc)}" --target \
   fuzz_scene fuzz_assets fuzz_build_list fuzz_prefs fuzz_save fuzz_input_script fuzz_bindings fuzz_text_table
 
 targets=(scene assets build_list prefs save input_script bindings text_table)

@@ -145,9 +145,8 @@ bool Animation::IsPlaying(std::string_view name) {
 AnimationState& Animation::operator[](std::string_view name) {
     SyncActive();
     if (AnimationState* s = Find(name)) return *s;
-    Debug::LogWarning("Animation: no animation state '" + std::string(name) + "' on '" + OwnerName() + "'");
-    standIn_ = AnimationState();  // whatever the caller wrote last time is forgotten
-    return standIn_;
+    // The original gives no state for an unknown name; its caller's next step is the error.
+    throw NullReferenceError("Animation: no animation state '" + std::string(name) + "' on '" + OwnerName() + "'");
 }
 
 void Animation::AnimationUpdate() {

@@ -46,7 +46,7 @@ public:
 
     bool isPlaying();
     bool IsPlaying(std::string_view name);
-    // An unknown name logs a warning and gives a stand-in state that nothing plays.
+    // An unknown name throws NullReferenceError, which the frame loop's error boundary reports.
     AnimationState& operator[](std::string_view name);
     int GetClipCount() const { return static_cast<int>(states_.size()); }
 
@@ -65,7 +65,6 @@ private:
     std::vector<Ref<AnimationClip>> clips_;
     bool playAutomatically_ = true;
     std::vector<std::unique_ptr<AnimationState>> states_;
-    AnimationState standIn_;
     AnimationPose pose_;
     bool live_ = false;
     bool pending_ = false, listed_ = false;  // the system's bookkeeping

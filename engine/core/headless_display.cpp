@@ -2,6 +2,7 @@
 
 #include <charconv>
 
+#include "engine/core/quoted_value.h"
 #include "engine/core/runtime.h"
 
 namespace engine {
@@ -59,7 +60,7 @@ bool HeadlessDisplay::ParseModes(std::string_view list, std::vector<Resolution>&
             !ReadWhole(item.substr(0, x), 1, 16384, r.width) ||
             !ReadWhole(item.substr(x + 1, at - x - 1), 1, 16384, r.height) ||
             !ReadWhole(item.substr(at + 1), 1, 1000, r.refreshRate)) {
-            error = "'" + std::string(item) + "' is not a display mode WxH@Hz (width and height 1 to 16384, rate 1 to 1000)";
+            error = QuotedValue(item) + " is not a display mode WxH@Hz (width and height 1 to 16384, rate 1 to 1000)";
             return false;
         }
         if (modes.size() >= kMaxModes) {

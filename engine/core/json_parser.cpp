@@ -138,6 +138,12 @@ std::string JsonParser::PathText(const std::vector<JsonPathStep>& path) {
     return out;
 }
 
+std::string JsonParser::Message(const std::string& fileName, const JsonParseError& error) {
+    if (error.syntax) return fileName + ": not valid JSON (" + error.what + ")";
+    const std::string where = PathText(error.path);
+    return fileName + ": " + (where.empty() ? "" : where + ": ") + error.what;
+}
+
 std::string JsonParser::Brief(const Json& value) {
     if (value.is_object()) return "an object";
     if (value.is_array()) return "a list";

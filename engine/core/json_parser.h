@@ -36,6 +36,9 @@ public:
     static std::optional<nlohmann::json> Parse(std::string_view text, JsonParseError& error);
     // "entries.Volume.float", "objects[3].position".
     static std::string PathText(const std::vector<JsonPathStep>& path);
+    // "FILE: not valid JSON (... line L, column C ...)" for malformed text, else
+    // "FILE: PATH: what" for a document that cannot be taken.
+    static std::string Message(const std::string& fileName, const JsonParseError& error);
     // A value for a message: scalars as written, containers by kind, long text cut short.
     static std::string Brief(const nlohmann::json& value);
 };

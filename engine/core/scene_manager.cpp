@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <string_view>
 
 #include "engine/core/runtime.h"
 
@@ -56,10 +57,14 @@ const char* SystemLanguageName(SystemLanguage language) {
 }
 
 SystemLanguage SystemLanguageFromName(const std::string& text) {
+    auto lowered = [](std::string_view t) {
+        std::string out;
+        for (char c : t) out += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        return out;
+    };
+    const std::string lower = lowered(text);
     for (size_t i = 0; i < kLanguageNames.size(); ++i)
-        if (text == kLanguageNames[i]) return static_cast<SystemLanguage>(i);
-    std::string lower;
-    for (char c : text) lower += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        if (lower == lowered(kLanguageNames[i])) return static_cast<SystemLanguage>(i);
     if (lower.rfind("zh_tw", 0) == 0 || lower.rfind("zh_hk", 0) == 0 || lower.rfind("zh-hant", 0) == 0)
         return SystemLanguage::ChineseTraditional;
     if (lower.rfind("zh", 0) == 0) return SystemLanguage::ChineseSimplified;

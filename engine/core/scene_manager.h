@@ -35,7 +35,8 @@ enum class SystemLanguage {
     Ukrainian = 38, Vietnamese = 39, ChineseSimplified = 40, ChineseTraditional = 41, Unknown = 42
 };
 const char* SystemLanguageName(SystemLanguage language);
-// By name ("French") or by a locale such as "fr_FR.UTF-8"; Unknown if neither fits.
+// By name in any case ("French", "french") or by a locale such as "fr_FR.UTF-8"; Unknown if
+// neither fits.
 SystemLanguage SystemLanguageFromName(const std::string& nameOrLocale);
 
 class Application {

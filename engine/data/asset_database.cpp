@@ -82,9 +82,7 @@ bool AssetDatabase::LoadText(std::string_view text, const std::string& fileName,
     JsonParseError problem;
     std::optional<Json> root = JsonParser::Parse(text, problem);
     if (!root) {
-        std::string where = JsonParser::PathText(problem.path);
-        error = problem.syntax ? fileName + ": not valid JSON (" + problem.what + ")"
-                               : fileName + ": " + (where.empty() ? "" : where + ": ") + problem.what;
+        error = JsonParser::Message(fileName, problem);
         return false;
     }
     return LoadJson(*root, fileName, error);
@@ -171,12 +169,11 @@ const Json* AssetDatabase::PrefabObjects(const std::string& name, std::string& e
     }
     JsonParseError parseError;
     auto parsed = JsonParser::Parse(*text, parseError);
-    if (!parsed && !parseError.syntax) {
-        const std::string where = JsonParser::PathText(parseError.path);
-        error = path + ": " + (where.empty() ? "" : where + ": ") + parseError.what;
+    if (!parsed) {
+        error = JsonParser::Message(path, parseError);
         return nullptr;
     }
-    Json root = parsed ? std::move(*parsed) : Json();
+    Json root = std::move(*parsed);
     if (root.is_object() && root.contains("objects")) root = Json(root["objects"]);
     if (!root.is_array() || root.empty()) {
         error = path + ": a prefab is {\"objects\": [...]} with at least one object";

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <exception>
-#include <set>
 #include <string>
 
 #include "engine/core/debug.h"
@@ -21,7 +20,9 @@ void InputState::Reset() {
     buttons_.clear();
     axes_.clear();
     keys_.clear();
-    heldOver_.clear();
+    waiting_.clear();
+    pointerWaiting_ = {};
+    nextOrder_ = 0;
     mouseButtons_ = {};
     mousePosition_ = Vector2();
     pointerPresent_ = false;
@@ -85,6 +86,47 @@ InputChannel* InputState::Channel(const InputEvent& event) {
     return nullptr;
 }
 
+void InputState::Queue::TakeFront(std::size_t n, std::vector<Pending>& out) {
+    for (std::size_t i = 0; i < n; ++i) out.push_back(std::move(items[head++]));
+    // Taken events leave the front; the storage is compacted once they are most of it.
+    if (head == items.size()) {
+        items.clear();
+        head = 0;
+    } else if (head > 64 && head * 2 > items.size()) {
+        items.erase(items.begin(), items.begin() + static_cast<std::ptrdiff_t>(head));
+        head = 0;
+    }
+}
+
+std::size_t InputState::DueOf(const InputChannel& channel, const Queue& queue) {
+    bool held = channel.held();
+    bool changed = false;
+    std::size_t n = 0;
+    for (std::size_t i = queue.head; i < queue.items.size(); ++i, ++n) {
+        const bool pressed = queue.items[i].event.value != 0.0f;
+        if (pressed == held) continue;
+        if (changed) break;
+        changed = true;
+        held = pressed;
+    }
+    return n;
+}
+
+std::size_t InputState::PointerDue() const {
+    std::array<bool, kMouseButtonCount> held{};
+    for (int b = 0; b < kMouseButtonCount; ++b) held[b] = mouseButtons_[b].held();
+    std::size_t n = 0;
+    for (std::size_t i = pointerWaiting_.head; i < pointerWaiting_.items.size(); ++i) {
+        const InputEvent& e = pointerWaiting_.items[i].event;
+        ++n;
+        if (e.target != InputEvent::Target::MouseButton || e.mouseButton < 0 || e.mouseButton >= kMouseButtonCount)
+            continue;
+        // The first press or release of the frame is the pointer's last event in it.
+        if ((e.value != 0.0f) != held[e.mouseButton]) break;
+    }
+    return n;
+}
+
 void InputState::Step(InputEvents due) {
     for (auto& p : players_)
         for (auto& [name, channel] : p.actions_) channel.BeginFrame();
@@ -94,43 +136,52 @@ void InputState::Step(InputEvents due) {
     for (auto& channel : mouseButtons_) channel.BeginFrame();
     pointerEvents_.clear();
 
-    InputEvents events = std::move(heldOver_);
-    heldOver_.clear();
-    events.insert(events.end(), std::make_move_iterator(due.begin()),
-                  std::make_move_iterator(due.end()));
-    std::stable_sort(events.begin(), events.end(),
-                     [](const InputEvent& a, const InputEvent& b) { return a.time < b.time; });
+    // What waits from earlier frames came before everything due now; due events keep their
+    // order at equal times.
+    auto earlier = [](const InputEvent& a, const InputEvent& b) { return a.time < b.time; };
+    if (!std::is_sorted(due.begin(), due.end(), earlier)) std::stable_sort(due.begin(), due.end(), earlier);
+    std::vector<Pending> now;
+    for (auto& event : due) {
+        Pending p{nextOrder_++, nullptr, std::move(event)};
+        if (p.event.target == InputEvent::Target::Controller) {
+            now.push_back(std::move(p));  // a connection never waits
+            continue;
+        }
+        if (p.event.target == InputEvent::Target::Key && MouseButtonOfKey(p.event.key) >= 0)
+            p.event = InputEvent::MouseButton(p.event.time, MouseButtonOfKey(p.event.key), p.event.value != 0.0f);
+        if (p.event.isPointer()) {
+            pointerWaiting_.Push(std::move(p));
+            continue;
+        }
+        p.channel = Channel(p.event);
+        if (!p.channel) continue;
+        waiting_[p.channel].Push(std::move(p));
+    }
 
-    std::set<const InputChannel*> waiting;
-    bool pointerWaits = false;
-    for (auto& event : events) {
+    // Each channel takes what it may this frame; the rest stays in its queue, in order.
+    for (auto it = waiting_.begin(); it != waiting_.end();) {
+        it->second.TakeFront(DueOf(*it->first, it->second), now);
+        it = it->second.empty() ? waiting_.erase(it) : std::next(it);
+    }
+    pointerWaiting_.TakeFront(PointerDue(), now);
+
+    // Applied in time order across inputs, as they happened: a controller change and the
+    // player's actions around it decide its last active controller.
+    std::sort(now.begin(), now.end(), [](const Pending& a, const Pending& b) { return a.order < b.order; });
+    for (auto& p : now) {
+        const InputEvent& event = p.event;
         if (event.target == InputEvent::Target::Controller) {
             ApplyController(event);
-            continue;
-        }
-        if (event.target == InputEvent::Target::Key && MouseButtonOfKey(event.key) >= 0)
-            event = InputEvent::MouseButton(event.time, MouseButtonOfKey(event.key), event.value != 0.0f);
-        if (event.isPointer()) {
+        } else if (event.isPointer()) {
             bool edge = false;
-            if (pointerWaits || !ApplyPointer(event, edge)) {
-                pointerWaits = true;
-                heldOver_.push_back(std::move(event));
-            } else if (edge) {
-                pointerWaits = true;
+            ApplyPointer(event, edge);
+        } else {
+            p.channel->TrySet(event.value);
+            // Input that names no device of its own comes from the keyboard.
+            if (event.target == InputEvent::Target::Action) {
+                InputPlayer& player = players_[event.player];
+                if (!player.lastActive_) player.lastActive_ = keyboard_;
             }
-            continue;
-        }
-        InputChannel* channel = Channel(event);
-        if (!channel) continue;
-        if (waiting.count(channel) || !channel->TrySet(event.value)) {
-            waiting.insert(channel);
-            heldOver_.push_back(std::move(event));
-            continue;
-        }
-        // Input that names no device of its own comes from the keyboard.
-        if (event.target == InputEvent::Target::Action) {
-            InputPlayer& p = players_[event.player];
-            if (!p.lastActive_) p.lastActive_ = keyboard_;
         }
     }
 }

@@ -1,10 +1,13 @@
 #pragma once
 #include <array>
+#include <cstddef>
+#include <cstdint>
 #include <deque>
 #include <functional>
 #include <map>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/input/controller.h"
@@ -83,7 +86,30 @@ private:
         ControllerListener call;
     };
 
+    // An event that has come in and not yet been applied; `order` is its place in time order
+    // among all events, which is the order they apply in.
+    struct Pending {
+        std::uint64_t order = 0;
+        InputChannel* channel = nullptr;  // null for the pointer and for controllers
+        InputEvent event;
+    };
+    // The events of one channel (or of the pointer) that wait, oldest first, from `head` on.
+    struct Queue {
+        std::vector<Pending> items;
+        std::size_t head = 0;
+        bool empty() const { return head == items.size(); }
+        void Push(Pending p) { items.push_back(std::move(p)); }
+        // Moves the first n waiting events to `out`.
+        void TakeFront(std::size_t n, std::vector<Pending>& out);
+    };
+
     InputChannel* Channel(const InputEvent& event);
+    // How many of the channel's waiting events apply this frame: all up to the one that would
+    // press or release it a second time.
+    static std::size_t DueOf(const InputChannel& channel, const Queue& queue);
+    // The same for the pointer: its events up to and including the first that presses or
+    // releases one of its buttons.
+    std::size_t PointerDue() const;
     void ApplyController(const InputEvent& event);
     // False when the event must wait for the next frame; sets `edge` when a button changed.
     bool ApplyPointer(const InputEvent& event, bool& edge);
@@ -93,7 +119,11 @@ private:
     Channels buttons_;
     Channels axes_;
     std::map<KeyCode, InputChannel> keys_;
-    InputEvents heldOver_;
+    // Waiting events by channel, so that a frame looks only at what it may apply, however many
+    // events an input keeps back.
+    std::unordered_map<InputChannel*, Queue> waiting_;
+    Queue pointerWaiting_;
+    std::uint64_t nextOrder_ = 0;
     std::array<InputChannel, kMouseButtonCount> mouseButtons_{};
     Vector2 mousePosition_;
     bool pointerPresent_ = false;

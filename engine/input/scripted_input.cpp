@@ -6,6 +6,7 @@
 #include <cmath>
 #include <vector>
 
+#include "engine/core/quoted_value.h"
 #include "engine/core/text_file.h"
 
 namespace engine {
@@ -54,7 +55,7 @@ constexpr double kMaxPointerCoordinate = 1e6;
 std::optional<InputEvent> ParseMouseLine(const std::vector<std::string_view>& f, std::string& why) {
     std::optional<double> time = ParseNumber(f[0]);
     if (!time || *time < 0.0) {
-        why = "bad time '" + std::string(f[0]) + "' (seconds, 0 or more)";
+        why = "bad time " + QuotedValue(f[0]) + " (seconds, 0 or more)";
         return std::nullopt;
     }
     if (f.size() < 4) {
@@ -71,15 +72,15 @@ std::optional<InputEvent> ParseMouseLine(const std::vector<std::string_view>& f,
         std::optional<double> coords[2] = {ParseNumber(f[3]), ParseNumber(f[4])};
         for (int i = 0; i < 2; ++i)
             if (!coords[i] || std::fabs(*coords[i]) > kMaxPointerCoordinate) {
-                why = "bad mouse position '" + std::string(f[3 + i]) +
-                      "' (screen pixels from the bottom-left corner, within 1000000)";
+                why = "bad mouse position " + QuotedValue(f[3 + i]) +
+                      " (screen pixels from the bottom-left corner, within 1000000)";
                 return std::nullopt;
             }
         return InputEvent::MouseMove(*time, Vector2(static_cast<float>(*coords[0]), static_cast<float>(*coords[1])));
     }
     const int button = name == "left" ? 0 : name == "right" ? 1 : name == "middle" ? 2 : -1;
     if (button < 0) {
-        why = "unknown mouse input '" + std::string(name) + "' (move, left, right or middle)";
+        why = "unknown mouse input " + QuotedValue(name) + " (move, left, right or middle)";
         return std::nullopt;
     }
     if (f.size() != 4) {
@@ -88,7 +89,7 @@ std::optional<InputEvent> ParseMouseLine(const std::vector<std::string_view>& f,
         return std::nullopt;
     }
     if (f[3] != "down" && f[3] != "up") {
-        why = "bad value '" + std::string(f[3]) + "' for a mouse button (down or up)";
+        why = "bad value " + QuotedValue(f[3]) + " for a mouse button (down or up)";
         return std::nullopt;
     }
     return InputEvent::MouseButton(*time, button, f[3] == "down");
@@ -102,12 +103,12 @@ std::optional<std::pair<double, double>> ParseClockLine(const std::vector<std::s
     }
     std::optional<double> time = ParseNumber(f[0]);
     if (!time || *time < 0.0) {
-        why = "bad time '" + std::string(f[0]) + "' (seconds, 0 or more)";
+        why = "bad time " + QuotedValue(f[0]) + " (seconds, 0 or more)";
         return std::nullopt;
     }
     std::optional<double> step = ParseNumber(f[3]);
     if (!step || *step <= 0.0 || *step > 1.0) {
-        why = "bad step '" + std::string(f[3]) + "' (seconds, more than 0 and at most 1)";
+        why = "bad step " + QuotedValue(f[3]) + " (seconds, more than 0 and at most 1)";
         return std::nullopt;
     }
     return std::make_pair(*time, *step);
@@ -122,7 +123,7 @@ bool Known(const InputBindings::Bindings& a, const InputBindings::Bindings* b, s
         if (set)
             for (const auto& [n, binding] : *set)
                 if (set == &a || !a.count(n)) all += (all.empty() ? "" : ", ") + n;
-    why = std::string("unknown ") + kind + " '" + std::string(name) + "' (" + (all.empty() ? "none is bound" : all) + ")";
+    why = std::string("unknown ") + kind + " " + QuotedValue(name) + " (" + (all.empty() ? "none is bound" : all) + ")";
     return false;
 }
 
@@ -138,19 +139,19 @@ std::optional<InputEvent> ParseLine(const std::vector<std::string_view>& f, cons
 
     std::optional<double> time = ParseNumber(timeText);
     if (!time || *time < 0.0) {
-        why = "bad time '" + std::string(timeText) + "' (seconds, 0 or more)";
+        why = "bad time " + QuotedValue(timeText) + " (seconds, 0 or more)";
         return std::nullopt;
     }
     std::optional<Source> source = ParseSource(sourceText);
     if (!source) {
-        why = "unknown source '" + std::string(sourceText) +
-              "' (player0, player1, button, axis, key, controller0, controller1, mouse)";
+        why = "unknown source " + QuotedValue(sourceText) +
+              " (player0, player1, button, axis, key, controller0, controller1, mouse)";
         return std::nullopt;
     }
 
     if (*source == Source::Controller0 || *source == Source::Controller1) {
         if (valueText != "down" && valueText != "up") {
-            why = "bad value '" + std::string(valueText) + "' for a controller (down or up)";
+            why = "bad value " + QuotedValue(valueText) + " for a controller (down or up)";
             return std::nullopt;
         }
         ControllerType type = name == "Keyboard" ? ControllerType::Keyboard
@@ -169,7 +170,7 @@ std::optional<InputEvent> ParseLine(const std::vector<std::string_view>& f, cons
     else if (valueText == "up") value = 0.0f;
     else if (auto number = ParseNumber(valueText)) value = static_cast<float>(std::clamp(*number, -1.0, 1.0));
     if (!value) {
-        why = "bad value '" + std::string(valueText) + "' (down, up or a number)";
+        why = "bad value " + QuotedValue(valueText) + " (down, up or a number)";
         return std::nullopt;
     }
     if (names) {
@@ -190,7 +191,7 @@ std::optional<InputEvent> ParseLine(const std::vector<std::string_view>& f, cons
         case Source::Key: {
             std::optional<KeyCode> key = KeyCodeFromName(name);
             if (!key) {
-                why = "unknown key name '" + std::string(name) + "'";
+                why = "unknown key name " + QuotedValue(name);
                 return std::nullopt;
             }
             return InputEvent::Key(*time, *key, *value);

@@ -7,6 +7,7 @@
 #include <iostream>
 
 #include "engine/audio/audio_system.h"
+#include "engine/core/output_file.h"
 #include "engine/core/runtime.h"
 #include "engine/core/scene_manager.h"
 #include "engine/core/screen.h"
@@ -25,23 +26,36 @@ namespace engine {
 DesktopSession::DesktopSession() = default;
 DesktopSession::~DesktopSession() { Close(); }
 
-bool DesktopSession::Open(const Options& options, std::string& why) {
+DesktopSession::Opened DesktopSession::Open(const Options& options, std::string& why) {
+    Close();
     options_ = options;
     if (!DesktopWindow::DisplayPresent()) {
         why = "no display (neither DISPLAY nor WAYLAND_DISPLAY is set)";
-        return false;
+        return Opened::NoWindow;
     }
+    // The screenshot's file is tried now, so that a path that cannot be written stops the run
+    // before it is played rather than after.
+    if (!options.screenshot.empty()) {
+        OutputFile probe;
+        std::string reason;
+        if (!probe.Open(options.screenshot, reason) || !probe.Close(reason)) {
+            why = options.screenshot + ": cannot write the PNG file (" + reason + ")";
+            return Opened::BadFile;
+        }
+    }
+    auto input = std::make_unique<DesktopInput>();
+    if (!input->Open(options.bindings, options.record, why)) return Opened::BadFile;
+
     window_ = std::make_unique<DesktopWindow>();
     if (!window_->Open(options.title, options.width, options.height, why)) {
-        window_.reset();
-        return false;
+        Close();
+        return Opened::NoWindow;
     }
     renderer_ = std::make_unique<GlRenderer>();
     std::string warning;
     if (!renderer_->Init(why, warning)) {
-        renderer_.reset();
-        window_.reset();
-        return false;
+        Close();
+        return Opened::NoWindow;
     }
     if (!warning.empty()) warnings_.push_back(warning);
     renderer_->SetMultisampled(window_->multisampled());
@@ -50,15 +64,8 @@ bool DesktopSession::Open(const Options& options, std::string& why) {
     Screen::SetBackend(display_.get());
     RenderSystem::Instance().SetBackend(renderer_.get());
     // The window draws the GUI's draw calls from the recorder.
+    guiWasRecording_ = GuiRecorder::recording();
     GuiRecorder::SetRecording(true);
-
-    auto input = std::make_unique<DesktopInput>();
-    std::string bindingsError;
-    if (!input->Open(options.bindings, options.record, bindingsError)) {
-        why = bindingsError;
-        Close();
-        return false;
-    }
     input_ = input.get();
     InputSystem::AddSource(std::move(input));
 
@@ -72,7 +79,7 @@ bool DesktopSession::Open(const Options& options, std::string& why) {
         }
     }
     open_ = true;
-    return true;
+    return Opened::Yes;
 }
 
 bool DesktopSession::PumpEvents(double nextRealtime) {
@@ -92,7 +99,7 @@ bool DesktopSession::PumpEvents(double nextRealtime) {
     return open;
 }
 
-int DesktopSession::Run(const volatile std::sig_atomic_t* interrupted) {
+void DesktopSession::Run(const volatile std::sig_atomic_t* interrupted) {
     auto& runtime = Runtime::Get();
     using Clock = std::chrono::steady_clock;
     double step = options_.firstStep;
@@ -116,6 +123,9 @@ int DesktopSession::Run(const volatile std::sig_atomic_t* interrupted) {
         step = std::clamp(std::chrono::duration<double>(now - frameStart).count(), 1e-4, options_.maxStep);
         frameStart = now;
     }
+}
+
+int DesktopSession::WriteOutputs() {
     int status = 0;
     if (!options_.screenshot.empty()) {
         std::string error;
@@ -148,8 +158,9 @@ void DesktopSession::Close() {
         renderer_.reset();
     }
     if (display_) {
-        // The engine keeps the mode it reached, not the headless default.
+        Screen::SetBackend(nullptr);
         display_.reset();
+        GuiRecorder::SetRecording(guiWasRecording_);
     }
     window_.reset();
     open_ = false;

@@ -35,13 +35,20 @@ public:
     DesktopSession();
     ~DesktopSession();
 
-    // Opens the window and installs the back ends; false with the reason when there is no
-    // window to be had (the caller then runs headless). Call before the first scene loads.
-    bool Open(const Options& options, std::string& why);
+    enum class Opened {
+        Yes,
+        NoWindow,  // no display or no GL: the caller may run headless
+        BadFile,   // the bindings cannot be read, or the screenshot or recording cannot be written
+    };
+    // Opens the window and installs the back ends; otherwise the reason in `why` (naming the
+    // file for BadFile), with every back end taken back out. Call before the first scene loads.
+    Opened Open(const Options& options, std::string& why);
     // Plays until the window closes, the game quits, `interrupted` is set or a limit is
-    // reached. Returns 0, or 1 when the screenshot or the recording cannot be written. The
-    // back ends stay in place (for the dump) until the session goes away.
-    int Run(const volatile std::sig_atomic_t* interrupted);
+    // reached. The back ends stay in place (for the dump) until the session goes away.
+    void Run(const volatile std::sig_atomic_t* interrupted);
+    // After the run (and after the store is saved): writes the screenshot and ends the
+    // recording. 0, or 1 when either cannot be written (reported on standard error).
+    int WriteOutputs();
     // Non-fatal notes from Open (a missing CJK font, no audio device), for the log.
     const std::vector<std::string>& warnings() const { return warnings_; }
 
@@ -59,6 +66,7 @@ private:
     std::vector<std::string> warnings_;
     std::vector<std::uint8_t> lastFrame_;
     int lastWidth_ = 0, lastHeight_ = 0;
+    bool guiWasRecording_ = false;
     bool open_ = false;
 };
 

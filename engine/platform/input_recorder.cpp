@@ -47,32 +47,31 @@ std::string InputRecorder::StepLine(double time, double step) { return Time(time
 
 bool InputRecorder::Open(const std::string& path, std::string& error) {
     path_ = path;
-    out_.open(path, std::ios::trunc);
-    if (!out_) {
-        error = path + ": cannot write the input recording";
+    std::string why;
+    if (!out_.Open(path, why)) {
+        error = path + ": cannot write the input recording (" + why + ")";
         return false;
     }
-    out_ << "# Recorded from the desktop window; replay with: game --headless --input " << path
-         << " --frames N (N below)\n";
+    out_.Write("# Recorded from the desktop window; replay with: game --headless --input " + path + " --frames N (N below)\n");
     return true;
 }
 
 void InputRecorder::Write(double time, const InputEvent& event, bool axis) {
-    if (out_.is_open()) out_ << Line(time, event, axis) << "\n";
+    if (out_.isOpen()) out_.Write(Line(time, event, axis) + "\n");
 }
 
 void InputRecorder::Step(double time, double step) {
-    if (!out_.is_open()) return;
-    out_ << StepLine(time, step) << "\n";
+    if (!out_.isOpen()) return;
+    out_.Write(StepLine(time, step) + "\n");
     ++frames_;
 }
 
 bool InputRecorder::Finish(std::string& error) {
-    if (!out_.is_open()) return true;
-    out_ << "# frames " << frames_ << "\n";
-    out_.close();
-    if (!out_) {
-        error = path_ + ": cannot write the input recording";
+    if (!out_.isOpen()) return true;
+    out_.Write("# frames " + std::to_string(frames_) + "\n");
+    std::string why;
+    if (!out_.Close(why)) {
+        error = path_ + ": cannot write the input recording (" + why + ")";
         return false;
     }
     return true;

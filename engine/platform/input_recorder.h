@@ -1,7 +1,7 @@
 #pragma once
-#include <fstream>
 #include <string>
 
+#include "engine/core/output_file.h"
 #include "engine/input/input_event.h"
 
 namespace engine {
@@ -19,15 +19,15 @@ public:
     static std::string StepLine(double time, double step);
 
     bool Open(const std::string& path, std::string& error);
-    bool isOpen() const { return out_.is_open(); }
+    bool isOpen() const { return out_.isOpen(); }
     void Write(double time, const InputEvent& event, bool axis);
     void Step(double time, double step);
-    // Flushes and closes; false when the file could not be written.
+    // Flushes and closes; false when any of the file could not be written.
     bool Finish(std::string& error);
 
 private:
     std::string path_;
-    std::ofstream out_;
+    OutputFile out_;
     long long frames_ = 0;
 };
 

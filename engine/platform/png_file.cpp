@@ -3,6 +3,8 @@
 #include <stb_image.h>
 #include <stb_image_write.h>
 
+#include "engine/core/output_file.h"
+
 namespace engine {
 
 bool PngFile::Write(const std::string& path, int width, int height, const std::vector<std::uint8_t>& rgba,
@@ -11,8 +13,18 @@ bool PngFile::Write(const std::string& path, int width, int height, const std::v
         error = path + ": no image to write";
         return false;
     }
-    if (!stbi_write_png(path.c_str(), width, height, 4, rgba.data(), width * 4)) {
-        error = path + ": cannot write the PNG file";
+    OutputFile out;
+    std::string why;
+    if (!out.Open(path, why)) {
+        error = path + ": cannot write the PNG file (" + why + ")";
+        return false;
+    }
+    auto sink = [](void* context, void* data, int size) {
+        static_cast<OutputFile*>(context)->Write({static_cast<const char*>(data), static_cast<size_t>(size)});
+    };
+    const bool encoded = stbi_write_png_to_func(sink, &out, width, height, 4, rgba.data(), width * 4) != 0;
+    if (!out.Close(why) || !encoded) {
+        error = path + ": cannot write the PNG file (" + (encoded ? why : "the image could not be encoded") + ")";
         return false;
     }
     return true;

@@ -1,6 +1,7 @@
 #include "engine/platform/sdl_audio.h"
 
 #include <SDL.h>
+#include <dlfcn.h>
 
 #include <cstring>
 
@@ -14,7 +15,29 @@ SdlAudio::~SdlAudio() {
     if (device_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
+namespace {
+
+void Silent(const char*, int, const char*, int, const char*, ...) {}
+
+// ALSA prints each device it fails to open on standard error; without a sound card that is a
+// screenful before SDL reports one error. Its messages go nowhere; SDL's error still names the
+// cause. SDL loads the same library, so the handler set here is the one it meets.
+void QuietAlsa() {
+    static const bool done = [] {
+        if (void* alsa = ::dlopen("libasound.so.2", RTLD_NOW | RTLD_LOCAL)) {
+            using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+            if (auto set = reinterpret_cast<int (*)(Handler)>(::dlsym(alsa, "snd_lib_error_set_handler"))) set(&Silent);
+            // Kept loaded: the handler must outlive every ALSA call SDL makes.
+        }
+        return true;
+    }();
+    (void)done;
+}
+
+}  // namespace
+
 bool SdlAudio::Open(std::string& error) {
+    QuietAlsa();
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         error = SDL_GetError();
         return false;

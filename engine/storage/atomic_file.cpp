@@ -48,18 +48,31 @@ bool WriteFileAtomic(const std::string& path, std::string_view bytes, std::strin
 
     const std::string temp = path + ".tmp";
     FILE* file = nullptr;
-    // unlink, not remove: a directory squatting on the temporary's name is not ours to delete.
+    bool created = false;
+    // Only a temporary this write made is removed; unlink, not remove: a directory squatting on
+    // the name is not ours to delete.
     auto failStep = [&](AtomicWriteStep step, int err) {
         if (file) std::fclose(file);
-        ::unlink(temp.c_str());
+        if (created) ::unlink(temp.c_str());
         return fail(std::string(AtomicWriteStepName(step)) + " of " + Quote(temp) + " failed: " +
                     std::strerror(err));
     };
 
     if (AtomicFileFaults::ShouldFail(AtomicWriteStep::OpenTemp))
         return failStep(AtomicWriteStep::OpenTemp, InjectedError());
-    file = std::fopen(temp.c_str(), "wbe");
-    if (!file) return failStep(AtomicWriteStep::OpenTemp, errno);
+    // Whatever holds the temporary's name (a crash's leftover, or a link planted there to make
+    // this write go through it to another file) loses only its name, and the temporary is made
+    // new: never opened through a link, never an existing file.
+    ::unlink(temp.c_str());
+    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY, 0666);
+    if (fd < 0) return failStep(AtomicWriteStep::OpenTemp, errno);
+    created = true;
+    file = ::fdopen(fd, "wb");
+    if (!file) {
+        const int err = errno;
+        ::close(fd);
+        return failStep(AtomicWriteStep::OpenTemp, err);
+    }
 
     if (AtomicFileFaults::ShouldFail(AtomicWriteStep::Write)) {
         // A disk that fills up mid-write leaves a torn temporary behind.

@@ -6,8 +6,9 @@
 namespace engine {
 
 // Replaces the file at path with bytes so that a crash or a full disk at any moment leaves
-// either the old file or the new one, never a mix: the bytes go to path + ".tmp" beside it,
-// are forced to storage, then renamed over the target. Missing parent directories are made.
+// either the old file or the new one, never a mix: the bytes go to a file made new at
+// path + ".tmp" beside it (a link or file found under that name is unlinked first, never written
+// through), are forced to storage, then renamed over the target. Missing parent directories are made.
 // On failure the temporary is removed, the old file is untouched and error gets the reason.
 bool WriteFileAtomic(const std::string& path, std::string_view bytes, std::string* error = nullptr);
 

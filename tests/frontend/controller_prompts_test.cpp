@@ -284,4 +284,35 @@ TEST(AlphaHitTestFilterTest, APointerClickHitsOnlyWhereTheSpriteIsOpaqueEnough) 
     }
 }
 
+// A sprite cut from an atlas, on a button whose pivot is its left edge: a point is read through
+// the pivot and the sprite's own rectangle, not the whole texture. The atlas is 8 x 1: the other
+// sprite (0-3) and the right half of this one (6, 7) opaque, its left half (4, 5) clear.
+TEST(AlphaHitTestFilterTest, APointIsReadThroughThePivotAndTheSpritesRectangleOnAnAtlas) {
+    Fresh();
+    Json pixels = Json::array();
+    for (float a : {1, 1, 1, 1, 0, 0, 1, 1}) pixels.push_back({1, 1, 1, a});
+    std::string error;
+    Json assets = {{"atlas", {{"type", "Texture2D"}, {"width", 8}, {"height", 1}, {"readable", true}, {"pixels", pixels}}},
+                   {"cut", {{"type", "Sprite"}, {"texture", "atlas"}, {"rect", {4, 0, 4, 1}}}}};
+    ASSERT_TRUE(engine::AssetDatabase::Instance().LoadJson(Json{{"assets", assets}}, "test", error)) << error;
+    ASSERT_TRUE(frontend_test::Spawn(Json::array({
+        {{"id", "events"}, {"components", {{{"type", "EventSystem"}}, {{"type", "StandaloneInputModule"}}}}},
+        {{"id", "log"}, {"name", "log"}, {"components", {{{"type", "Counter"}}}}},
+        {{"id", "canvas"}, {"components", {{{"type", "RectTransform"}}, {{"type", "Canvas"}}}}},
+        {{"id", "button"}, {"parent", "canvas"},
+         {"components",
+          {{{"type", "RectTransform"}, {"sizeDelta", {200, 100}}, {"pivot", {0, 0.5}}},
+           {{"type", "Image"}, {"sprite", "cut"}},
+           {{"type", "Button"}, {"onClick", {{{"ref", "log"}, {"component", "Counter"}, {"call", "Ping"}}}}},
+           {{"type", "AlphaHitTestFilter"}}}}},
+    })));
+    // The button spans x 640..840 from the screen centre: 680 is a fifth across (clear), 820 nine tenths.
+    frontend_test::Script("0.1 mouse move 680 360\n0.2 mouse left down\n0.3 mouse left up\n"
+                          "0.6 mouse move 820 360\n0.7 mouse left down\n0.8 mouse left up\n");
+    frontend_test::Frames(30);
+    EXPECT_EQ(Get<Counter>("log")->pings, 0);
+    frontend_test::Frames(30);
+    EXPECT_EQ(Get<Counter>("log")->pings, 1);
+}
+
 }  // namespace

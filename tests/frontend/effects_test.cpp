@@ -81,15 +81,33 @@ TEST(FlipbookTest, ABadGridOrAnUnreadableSheetCutsNothing) {
     struct Case {
         int columns, rows;
         bool readable;
+        int width = 64, height = 64;
+        const char* said = "";
     };
-    for (const Case c : {Case{0, 8, true}, Case{8, -1, true}, Case{8, 8, false}}) {
+    for (const Case c : {Case{0, 8, true}, Case{8, -1, true}, Case{8, 8, false},
+                         Case{8, 8, true, 4, 64, "frames would be 0 x 8 pixels"},
+                         Case{8, 8, true, 64, 7, "frames would be 8 x 0 pixels"}}) {
         frontend_test::Fresh();
         engine::LogCapture log;
-        AddSheet("sheet", 64, 64, 8, 8, c.readable);
+        AddSheet("sheet", c.width, c.height, 1, 1, c.readable);
         SpawnFlipbook("sheet", {{"columns", c.columns}, {"rows", c.rows}});
         Frames(3);
         for (auto& f : Flipbook()->frames) EXPECT_FALSE(f);
-        EXPECT_EQ(log.Count(engine::LogLevel::Error), 1) << c.columns << " " << c.rows;
+        EXPECT_EQ(log.Count(engine::LogLevel::Error), 1) << c.columns << " " << c.rows << " " << c.width << "x" << c.height;
+        EXPECT_TRUE(log.Contains(c.said)) << c.said;
+    }
+}
+
+TEST(FlipbookTest, NoFramesPerSecondHoldsFrameZero) {
+    for (int fps : {0, -5}) {
+        frontend_test::Fresh();
+        AddSheet("sheet", 64, 64, 8, 8);
+        SpawnFlipbook("sheet", {{"framesPerSecond", fps}});
+        auto material = Named(game::FlipbookTargetName)->GetComponent<engine::Renderer>()->material();
+        for (int i = 0; i < 90; ++i) {
+            Frames(1);
+            ASSERT_EQ(material->mainTexture().get(), Flipbook()->frames.at(0).get()) << fps << " fps, frame " << i;
+        }
     }
 }
 
@@ -200,6 +218,35 @@ TEST(ScrollAndBlinkTest, OffsetsTexturesAndTheSky) {
     EXPECT_NEAR(timeOfChange("blink"), 4.0, 1.5 / 60);
     EXPECT_NEAR(timeOfChange("normal"), 4.5, 2.5 / 60);
     EXPECT_NEAR(timeOfChange("blink"), 8.5, 3.5 / 60);
+}
+
+TEST(ScrollAndBlinkTest, TheBlinkClockRunsWithoutATargetMaterial) {
+    frontend_test::Fresh();
+    ASSERT_TRUE(frontend_test::Spawn(Json::array(
+        {{{"id", "b"}, {"name", "b"}, {"components", {{{"type", "TextureBlink"}, {"targetObject", {{"ref", "b"}}}}}}}})));
+    engine::LogCapture log;
+    Frames(30);
+    EXPECT_NEAR(Get<game::TextureBlink>("b")->timer, 0.5f, 1e-4);
+    EXPECT_EQ(log.Count(engine::LogLevel::Error), 30);  // no renderer: reported each frame
+}
+
+TEST(AnimationSettersTest, AMissingStateIsAnError) {
+    frontend_test::Fresh(R"({"walk": {"type": "AnimationClip", "length": 1.0}})");
+    for (const char* type : {"AnimationSpeedReverse", "AnimationSpeedSetterInt", "AnimationSpeedSetter"}) {
+        SCOPED_TRACE(type);
+        engine::LogCapture log;
+        const std::string id = std::string("t_") + type;
+        ASSERT_TRUE(frontend_test::Spawn(Json::array(
+            {{{"id", id},
+              {"name", id},
+              {"components",
+               {{{"type", "Animation"}, {"clip", "walk"}, {"playAutomatically", false}},
+                {{"type", type}, {"targetObject", {{"ref", id}}}, {"stateName", "jog"}}}}}})));
+        Frames(1);
+        EXPECT_EQ(log.Count(engine::LogLevel::Error), 1);
+        EXPECT_EQ(log.Count(engine::LogLevel::Warning), 0);
+        EXPECT_TRUE(log.Contains("'jog'"));
+    }
 }
 
 TEST(AnimationSettersTest, SetTheStateSpeedOrCrossFadeOnce) {

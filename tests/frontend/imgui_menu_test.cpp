@@ -5,6 +5,7 @@
 #include "common/presentation_names.h"
 #include "engine/core/debug.h"
 #include "engine/core/screen.h"
+#include "engine/core/time.h"
 #include "engine/gui/gui_recorder.h"
 #include "frontend/imgui_menu_controller.h"
 #include "tests/frontend/frontend_test.h"
@@ -226,6 +227,54 @@ TEST(ImguiMenuTest, AFirstProviderThatDrawsNoMenuIsRefused) {
     EXPECT_TRUE(log.Contains(game::MissingProviderMessage));
     EXPECT_TRUE(Controller()->providers.empty());
     EXPECT_TRUE(engine::GuiRecorder::LastFrame().empty());
+}
+
+// The repeat gate reads the wall clock, so a paused game's menu still moves and confirms.
+TEST(ImguiMenuTest, WhilePausedTheMenuStillAnswers) {
+    Fresh();
+    SpawnMenu();
+    Frames(3);
+    engine::Time::setTimeScale(0.0f);
+    frontend_test::Script(At(10) + " button Submit down\n" + At(11) + " button Submit up\n" +  // A
+                          At(30) + " axis MoveVertical -1\n" + At(31) + " axis MoveVertical 0\n" +
+                          At(50) + " button Submit down\n" + At(51) + " button Submit up\n");  // B
+    Frames(60);
+    engine::Time::setTimeScale(1.0f);
+    EXPECT_EQ(Menu()->a, 1);
+    EXPECT_EQ(Highlight(), 1);
+    EXPECT_EQ(Menu()->b, 1);
+}
+
+// A highlighted toggle flips once per press of Submit, the button that the keyboard and the
+// controller both drive.
+TEST(ImguiMenuTest, ConfirmFlipsTheHighlightedToggleOnce) {
+    Fresh();
+    SpawnMenu();
+    Frames(3);
+    Controller()->page->SetHighlight(3);
+    frontend_test::Script(At(10) + " button Submit down\n" + At(11) + " button Submit up\n");
+    Frames(20);
+    EXPECT_TRUE(Menu()->toggled);
+    frontend_test::Script(At(40) + " button Submit down\n" + At(41) + " button Submit up\n");
+    Frames(30);
+    EXPECT_FALSE(Menu()->toggled);
+    EXPECT_EQ(Menu()->a + Menu()->b + Menu()->c + Menu()->backs, 0);
+    EXPECT_EQ(Highlight(), 3);
+}
+
+// The first menu stays: a Pop with nothing above it changes neither the stack nor the highlight.
+TEST(ImguiMenuTest, PopWithOnlyTheFirstMenuDoesNothing) {
+    Fresh();
+    SpawnMenu();
+    Frames(2);
+    Controller()->page->SetHighlight(2);
+    Controller()->Pop();
+    ASSERT_EQ(Controller()->providers.size(), 1u);
+    EXPECT_EQ(Highlight(), 2);
+    Frames(1);
+    int buttons = 0;
+    for (const auto& call : engine::GuiRecorder::LastFrame()) buttons += call.kind == engine::GuiDrawKind::Button;
+    EXPECT_EQ(buttons, 5);
 }
 
 }  // namespace

@@ -173,4 +173,20 @@ TEST_F(ImpactPool, AScaleLeftSlowByAGonePoolIsRestoredAndAShortPoolShowsNothing)
     EXPECT_FLOAT_EQ(Time::timeScale(), 1.0f);
 }
 
+// A pool that goes while someone else holds the time scale (a pause, another slow-down) leaves it
+// as it is; only its own slow value is put back to normal.
+TEST_F(ImpactPool, AGonePoolRestoresOnlyItsOwnSlowScale) {
+    for (const float scale : {0.0f, 0.5f, 0.3f}) {
+        SCOPED_TRACE(scale);
+        Fresh();
+        SetUp();
+        Build();
+        Time::setTimeScale(scale);
+        engine::Object::Destroy(Named("Target").get());
+        Frames(1);
+        EXPECT_FLOAT_EQ(Time::timeScale(), scale == 0.3f ? 1.0f : scale);
+        Time::setTimeScale(1.0f);
+    }
+}
+
 }  // namespace

@@ -2,6 +2,8 @@
 // the console's 16-line window, the frame-rate values and the spin test's shader value.
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "common/object_names.h"
 #include "common/presentation_names.h"
 #include "engine/core/screen.h"
@@ -179,11 +181,15 @@ TEST(ArrowKeySpinTestTest, TheShaderValueFollowsTheSpinClamped) {
         EXPECT_NEAR(Get<engine::Renderer>("s")->material()->GetFloat(game::SpinShaderProperty), c.value, 1e-5)
             << c.spin;
     }
-    // Up spins it backwards about x.
-    body->setAngularVelocity(engine::Vector3());
-    frontend_test::Script(frontend_test::At(3) + " key UpArrow down\n");
-    Frames(10);
-    EXPECT_LT(body->angularVelocity().x, 0.0f);
+    // Up spins it backwards about x, down forwards.
+    for (const auto& [key, sign] : {std::pair{"UpArrow", -1.0f}, std::pair{"DownArrow", 1.0f}}) {
+        body->setAngularVelocity(engine::Vector3());
+        const int now = engine::Time::frameCount();
+        frontend_test::Script(frontend_test::At(now + 2) + " key " + key + " down\n" + frontend_test::At(now + 12) +
+                              " key " + key + " up\n");
+        Frames(20);
+        EXPECT_GT(sign * body->angularVelocity().x, 0.3f) << key;
+    }
 }
 
 }  // namespace

@@ -254,6 +254,12 @@ TEST_F(HintTest, AMemberWhoseWatchedRendererIsOffFreezes) {
     EXPECT_NEAR(FramesUntil([] { return A() > 0.0f; }), 240, 1);
 }
 
+TEST_F(HintTest, RunAlwaysFadesWhateverTheWatchedRendererShows) {
+    Spawn({{"type", "HintPanelFader"}, {"watchedObject", {{"ref", "watched"}}}, {"runAlways", true}});
+    Named("watched")->GetComponent<engine::Renderer>()->setEnabled(false);
+    EXPECT_NEAR(FramesUntil([] { return A() > 0.0f; }), 240, 1);
+}
+
 TEST_F(HintTest, TheTriggeredMemberStartsOnThePlayersEntry) {
     Spawn({{"type", "HintPanelFaderTriggered"}});
     Frames(120);

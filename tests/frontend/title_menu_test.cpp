@@ -401,6 +401,16 @@ TEST_F(TitleMenuTest, StartLocksTheMenuFadesItAndTheMusicAndShowsTheLoadingPanel
     EXPECT_EQ(TextOf("start_label"), "frozen");
 }
 
+// The fade's first step happens in the press itself: the music is at its start volume before
+// any frame has run.
+TEST_F(TitleMenuTest, TheStartFadesFirstStepRunsInsideTheStart) {
+    auto menu = Start();
+    auto music = Get<engine::AudioSource>("music");
+    music->setVolume(0.2f);
+    menu->StartGame();
+    EXPECT_FLOAT_EQ(music->volume(), 1.0f);
+}
+
 TEST_F(TitleMenuTest, WithoutAStartedGameTheStartedGraphicIsLeftAlone) {
     auto menu = Start();
     menu->StartGame();
@@ -543,6 +553,14 @@ TEST_F(TitleMenuTest, TheDisplayModeWrapsIsStoredByApplyAndAppliedWithTheResolut
     menu->CloseSettings();
     Frames(1);
     EXPECT_EQ(Screen::fullScreenMode(), engine::FullScreenMode::FullScreenWindow);
+}
+
+TEST_F(TitleMenuTest, TheOptionLabelShowsInTheStoredLanguageAtLoad) {
+    PlayerPrefs::SetInt(game::PrefLanguage, game::LanguageRussian);
+    PlayerPrefs::SetInt(game::PrefThreeWayOption, 2);
+    Start();
+    ASSERT_NE(Row(9, game::LanguageRussian), Row(9));
+    EXPECT_EQ(TextOf("option_label"), Row(9, game::LanguageRussian));
 }
 
 TEST_F(TitleMenuTest, QualityBrowsesItsLabelAndApplyStoresAndSetsTheLevel) {

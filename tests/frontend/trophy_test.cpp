@@ -82,4 +82,46 @@ TEST(TrophyTest, WithoutAConsoleToolkitTheServiceReportsAndEveryUnlockEndsInARep
     EXPECT_TRUE(log.Contains(engine::NoConsoleToolkit::kMessage));
 }
 
+// The toolkit's answers: every event is reported; the return code's text only for a failure
+// (a negative code) or for call 111, whose answer is shown even when it succeeds.
+TEST(TrophyTest, AnAnswerShowsItsCodeWhenItFailedOrIsCall111) {
+    class AnsweringToolkit : public RecordingToolkit {
+    public:
+        EventHandler handler;
+        int Subscribe(EventHandler h) override {
+            handler = std::move(h);
+            return 1;
+        }
+        std::string ReturnCodeText(int code) const override { return "answer " + std::to_string(code); }
+    };
+    frontend_test::Fresh();
+    AnsweringToolkit toolkit;
+    engine::ConsoleToolkit::SetCurrent(&toolkit);
+    ASSERT_TRUE(frontend_test::Spawn({{{"id", "svc"}, {"name", "svc"}, {"components", {{{"type", "TrophyService"}}}}}}));
+    ASSERT_TRUE(toolkit.handler);
+    struct Case {
+        bool hasResponse;
+        int call, code;
+        bool shown;
+    };
+    for (const Case c : {Case{true, 7, -5, true}, Case{true, 7, -1, true}, Case{true, 111, 0, true}, Case{true, 111, 3, true},
+                         Case{true, 7, 0, false}, Case{true, 7, 5, false}, Case{true, 110, 0, false},
+                         Case{false, 111, -5, false}}) {
+        SCOPED_TRACE(std::to_string(c.call) + " " + std::to_string(c.code));
+        LogCapture log;
+        engine::ConsoleToolkitEvent e;
+        e.service = "Trophy";
+        e.call = "Unlock";
+        e.callNumber = c.call;
+        e.requestId = 9;
+        e.user = "u";
+        e.hasResponse = c.hasResponse;
+        e.returnCode = c.code;
+        toolkit.handler(e);
+        EXPECT_TRUE(log.Contains("Trophy Unlock request 9 user u"));
+        EXPECT_EQ(log.Contains("answer " + std::to_string(c.code)), c.shown);
+    }
+    engine::ConsoleToolkit::SetCurrent(nullptr);
+}
+
 }  // namespace

@@ -62,7 +62,9 @@ protected:
         SpawnRecorder::heard.clear();
         AddAssets({game::BreakAnimation, game::BreakAnimationB});
     }
-    void LoadProp(const std::string& type, bool messageTarget = true) {
+    enum Target { kHearing, kNone, kDeaf };  // a target that hears Spawn, none, or one without a receiver
+    void LoadProp(const std::string& type, bool messageTarget = true) { LoadProp(type, messageTarget ? kHearing : kNone); }
+    void LoadProp(const std::string& type, Target target) {
         SpawnRecorder::type = type;
         std::string fields = R"("brokenObject": {"ref": "broken"}, "breakParticlesObject": {"ref": "fx"},)"
                              R"("afterBreakParticlesObject": {"ref": "afterfx"})";
@@ -79,9 +81,10 @@ protected:
                   {"type": "AudioSource", "clip": "beep", "playOnAwake": false}]})",
               R"({"id": "col2", "name": "col2", "components": [{"type": "BoxCollider"}]})",
               R"({"id": "holder", "name": "holder", "components": [{"type": "ToggledBehaviourA"}]})",
-              messageTarget ? R"({"id": "target", "name": "target", "tag": "CollectibleCounter",
+              target == kHearing ? R"({"id": "target", "name": "target", "tag": "CollectibleCounter",
                   "components": [{"type": "SpawnRecorder"}]})"
-                            : R"({"id": "nothing", "name": "nothing"})"});
+              : target == kDeaf  ? R"({"id": "target", "name": "target", "tag": "CollectibleCounter"})"
+                                 : R"({"id": "nothing", "name": "nothing"})"});
     }
     game::BreakableProp& Prop(const std::string& type) {
         return *dynamic_cast<game::BreakableProp*>(GameObject::Find("prop")->GetComponent(type).get());
@@ -234,6 +237,17 @@ TEST_F(Breakables, WithoutAMessageTargetTheBreakStopsAtTheRequestAndNeverComplet
     LoadProp("BreakableProp5", false);
     Touch("prop", "BreakableProp5", game::PlayerTag);
     EXPECT_TRUE(Prop("BreakableProp5").broken);
+}
+
+// The impact request needs someone to hear it: a target without a receiver is reported, and the
+// break still completes.
+TEST_F(Breakables, AnImpactRequestThatNobodyHearsIsReported) {
+    LoadProp("BreakableProp1", kDeaf);
+    LogCapture log;
+    Touch("prop", "BreakableProp1", game::InteractTag);
+    EXPECT_EQ(log.Count(engine::LogLevel::Error), 1);
+    EXPECT_TRUE(log.Contains(std::string(game::Spawn) + " has no receiver"));
+    EXPECT_TRUE(Prop("BreakableProp1").broken);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // Pickups, the HUD counter, the total read-out and the tally.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -99,6 +100,22 @@ TEST_F(CollectiblesTest, EachEntryPlaysExactlyTheDrawnSoundAndTheEffect) {
         for (size_t i = 0; i < 7; ++i) EXPECT_EQ(pickup->soundObjects[i]->name(), game::PickupSoundNames[i]);
     }
     EXPECT_TRUE(GameObject::Find("Sparkle")->GetComponent<engine::ParticleSystem>()->isPlaying());
+}
+
+// Over many pickups every one of the seven sounds plays, the seventh (above 1.8) included.
+TEST_F(CollectiblesTest, TheDrawReachesEverySoundUpToTwo) {
+    World world(Scene({PickupObjects()}), 15, 3);
+    ASSERT_TRUE(world.Load());
+    Step();
+    engine::Random::InitState(11);
+    float highest = 0.0f;
+    for (int i = 0; i < 200; ++i) {
+        Enter(Pickup(), game::PlayerTag);
+        highest = std::max(highest, Pickup()->soundChoice);
+    }
+    EXPECT_GT(highest, 1.9f);
+    EXPECT_LE(highest, 2.0f);
+    for (const char* name : game::PickupSoundNames) EXPECT_GT(Plays(name), 10) << name;
 }
 
 TEST_F(CollectiblesTest, TheActiveSceneChoosesTheCounter) {
@@ -346,11 +363,11 @@ private:
     std::filesystem::path path_;
 };
 
-std::string TallyObjects(int slot, int perLevelCount) {
+std::string TallyObjects(int slot, int perLevelCount, bool slotEnabled = true) {
     std::string counts = "[", enabled = "[";
     for (int i = 0; i < 8; ++i) {
         counts += std::string(i ? ", " : "") + (i == slot ? std::to_string(perLevelCount) : "0");
-        enabled += std::string(i ? ", " : "") + (i == slot ? "true" : "false");
+        enabled += std::string(i ? ", " : "") + (i == slot && slotEnabled ? "true" : "false");
     }
     return R"({"id": "source", "name": "Source", "components": [{"type": "CollectibleFlyAway", "enabled": false},
             {"type": "CollectiblePickup", "collectibleObject": {"ref": "source"}, "perLevelCounts": )" +
@@ -401,6 +418,33 @@ TEST_F(CollectiblesTest, TheSumsCarryOverToTheNextScenesTally) {
     auto tally = GameObject::Find("Tally")->GetComponent<game::LevelCollectibleTally>();
     EXPECT_EQ(tally->runCounts[7], 0);
     EXPECT_EQ(PlayerPrefs::GetInt(game::PrefCollectiblesScene13, 0), 3);
+}
+
+// Which scene reads the pickup's count into its slot, and that a slot switched off is never
+// written, whatever the count says.
+TEST_F(CollectiblesTest, TheTallyReadsInItsOwnScenesAndLeavesASlotThatIsOff) {
+    const struct {
+        int scene, slot;
+        bool enabled;
+        const char* key;
+        int stored;
+    } cases[] = {{13, 7, true, game::PrefCollectiblesScene13, 8},   // 3 saved + 5 counted
+                 {14, 7, true, game::PrefCollectiblesScene13, 3},   // shares 13's counter, counts nothing
+                 {7, 3, false, game::PrefCollectiblesScene7, 3},
+                 {13, 7, false, game::PrefCollectiblesScene13, 3}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.scene) + (c.enabled ? " on" : " off"));
+        SetUp();
+        PlayerPrefs::SetInt(c.key, 3);
+        World world(Scene({TallyObjects(c.slot, 5, c.enabled)}), 15, c.scene);
+        PrefWrites writes;
+        ASSERT_TRUE(world.Load());
+        Step(3);
+        EXPECT_EQ(PlayerPrefs::GetInt(c.key, 0), c.stored);
+        if (!c.enabled) {
+            EXPECT_EQ(writes.Of(c.key), std::vector<int>{3});  // only the start's write-back
+        }
+    }
 }
 
 }  // namespace

@@ -296,6 +296,24 @@ TEST_F(GateTest, OpeningRevealsTellsTheTargetSavesPlaysAndStartsTheLoaderEveryTi
     PlayerPrefs::ResetForTests();
 }
 
+// Each frame takes its share of what is left, so a change of the volume meanwhile is carried on.
+TEST_F(GateTest, TheMusicFadeGoesOnFromTheVolumeItFindsEachFrame) {
+    World world(Scene({LevelGateScene(true, true, /*save=*/false)}));
+    ASSERT_TRUE(world.Load());
+    Step();
+    auto music = GameObject::Find("Music")->GetComponent<engine::AudioSource>();
+    music->setVolume(0.8f);
+    Enter(Gate(), game::PlayerTag);
+    Step(1, 0.25);
+    const float first = 0.8f * (1.0f - 0.25f / 3.0f);
+    EXPECT_NEAR(music->volume(), first, 1e-5f);
+    Step(1, 0.25);
+    EXPECT_NEAR(music->volume(), first * (1.0f - 0.5f / 3.0f), 1e-5f);
+    music->setVolume(0.9f);  // turned up by someone else: the fade takes it from there
+    Step(1, 0.25);
+    EXPECT_NEAR(music->volume(), 0.9f * (1.0f - 0.75f / 3.0f), 1e-5f);
+}
+
 TEST_F(GateTest, WithoutSavingTheFlagStaysAsItWas) {
     World world(Scene({LevelGateScene(true, true, /*save=*/false)}));
     ASSERT_TRUE(world.Load());

@@ -251,6 +251,19 @@ TEST_F(PropTriggers, HazardNotifiesOnEveryEntryAndStopsWithoutAMessageTarget) {
     EXPECT_EQ(Plays("sound"), 2);
 }
 
+// A message target that cannot hear the notice is reported; the hazard goes on.
+TEST_F(PropTriggers, AHazardsNoticeToATargetWithoutAReceiverIsReported) {
+    Load({R"({"id": "hazard", "name": "hazard", "components": [{"type": "MeshRenderer"}, {"type": "HazardTrigger",
+            "revealedObject": {"ref": "shown"}, "soundObject": {"ref": "sound"}, "particlesObject": {"ref": "sound"}}]})",
+          Shown("shown"), Sound("sound"), R"({"id": "deaf", "name": "deaf", "tag": "CollectibleCounter"})"});
+    LogCapture log;
+    Touch("hazard", "HazardTrigger", game::PlayerTag);
+    EXPECT_EQ(log.Count(engine::LogLevel::Error), 1);
+    EXPECT_TRUE(log.Contains(std::string(game::RendererNotice) + " has no receiver"));
+    EXPECT_TRUE(RendererOn("shown"));
+    EXPECT_EQ(Plays("sound"), 1);
+}
+
 class Launcher : public PropWorld {
 protected:
     void SetUp() override {

@@ -84,6 +84,23 @@ TEST_F(SaveFileTest, MirrorRoundTripRestoresEveryKeyInKeyOrder) {
     EXPECT_TRUE(log.entries().empty());
 }
 
+// A save moment writes the store to storage before the save file, so that a crash afterwards
+// cannot leave a file ahead of the stored keys, which the next save would write back over it.
+TEST_F(SaveFileTest, MirrorSaveWritesTheStoreBeforeTheSaveFile) {
+    const auto store = dir.path() / "prefs.json";
+    PlayerPrefs::Open(store.string());
+    PlayerPrefs::SetInt(game::PrefCollectiblesScene3, 3);
+    mirror->SaveFromPrefs();
+    ASSERT_TRUE(std::filesystem::exists(store));
+    // As the next run finds them: the store and the file agree.
+    PlayerPrefs::ResetForTests();
+    PlayerPrefs::Open(store.string());
+    EXPECT_EQ(PlayerPrefs::GetInt(game::PrefCollectiblesScene3), 3);
+    ASSERT_TRUE(SaveSystem::Load());
+    EXPECT_EQ(SaveSystem::Load()->values.at(1), 3);
+    PlayerPrefs::ResetForTests();
+}
+
 TEST_F(SaveFileTest, SaveOnAnEmptyStoreWritesFifteenZeros) {
     mirror->SaveFromPrefs();
     auto loaded = SaveSystem::Load();
@@ -103,6 +120,28 @@ TEST_F(SaveFileTest, EveryValueSurvivesTheEncodingIncludingTheExtremes) {
     EXPECT_EQ(bytes.substr(0, 4), "PSAV");
     EXPECT_EQ(static_cast<unsigned char>(bytes[8 + 4 * 1]), 0x01);
     EXPECT_EQ(static_cast<unsigned char>(bytes[8 + 4 * 14 + 3]), 0x7F);
+}
+
+// A version 1 file as the game has always written it, byte for byte: "PSAV", version 1 and 15
+// values as 16-bit little-endian, the 15 values as 32-bit little-endian, then the standard
+// CRC-32 (reflected 0xEDB88320, start and final XOR 0xFFFFFFFF) of the 68 bytes before it. A
+// change of the checksum or the layout that would leave older saves unreadable fails here.
+TEST_F(SaveFileTest, AVersionOneFileWrittenBeforeLoads) {
+    const char* hex =
+        "5053415601000f00"
+        "010000000c000000f9ffffff7856341200000000050000000000000003000000"
+        "ffffff7f00000080090000000000000001000000040000000f000000"
+        "6f28240e";
+    std::string bytes;
+    for (const char* p = hex; p[0] && p[1]; p += 2) bytes.push_back(static_cast<char>(std::stoi(std::string(p, 2), nullptr, 16)));
+    ASSERT_EQ(bytes.size(), SaveSystem::kFileSize);
+    WriteAll(SavePath(), bytes);
+    LogCapture log;
+    auto loaded = SaveSystem::Load();
+    ASSERT_TRUE(loaded) << (log.entries().empty() ? "" : log.entries().back().text);
+    const SaveData expected{{1, 12, -7, 0x12345678, 0, 5, 0, 3, INT32_MAX, INT32_MIN, 9, 0, 1, 4, 15}};
+    EXPECT_EQ(*loaded, expected);
+    EXPECT_TRUE(log.entries().empty());
 }
 
 // Each bad file: what Load logs, and no key changes.

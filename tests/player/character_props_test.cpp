@@ -2,6 +2,7 @@
 // control switch zone.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <optional>
 
 #include "common/input_names.h"
@@ -54,6 +55,23 @@ protected:
         }));
     }
     static engine::Animator& BodyAnimator() { return *Find<engine::Animator>("body"); }
+    // A watcher of the given type wired to that scene: the body's Animator, the prop, the glow,
+    // and the state Hold for those that watch a state.
+    static Json Watcher(const std::string& type) {
+        Json w = {{"type", type}, {"animatorObject", {{"ref", "body"}}}};
+        if (type == "AnimatorLayerVisibility" || type == "AnimatorStateVisibility") w["rendererObject"] = {{"ref", "prop"}};
+        if (type != "AnimatorStateRandomVisibility") w["companionObject"] = {{"ref", "glow"}};
+        if (!ByLayer(w)) w["stateName"] = "Hold";
+        return w;
+    }
+    // Layer 1 weight, else layer 0's state.
+    static bool ByLayer(const Json& watcher) {
+        return watcher["type"].get<std::string>().find("Layer") != std::string::npos;
+    }
+    static void SetCondition(const Json& watcher, bool on) {
+        if (ByLayer(watcher)) BodyAnimator().SetLayerWeight(1, on ? 0.01f : 0.0f);
+        else BodyAnimator().Play(on ? "Hold" : "Idle", 0);
+    }
     static bool Shown(const char* id) { return Find<engine::Renderer>(id)->enabled(); }
     static bool Glowing() { return Find<engine::Light>("glow")->enabled(); }
 };
@@ -64,31 +82,20 @@ TEST_F(CharacterProps, TheVisibilityFamilyActsOnlyWhenItsConditionFlips) {
         Json watcher;
         const char* renderer;  // the renderer it shows, or none
         bool companion;        // whether it switches the glow
-        bool byLayer;          // layer 1 weight, else layer 0's state
     };
-    const Json refs = {{"animatorObject", {{"ref", "body"}}}};
     const Row rows[] = {
-        {{{"type", "AnimatorLayerVisibility"}, {"animatorObject", {{"ref", "body"}}}, {"rendererObject", {{"ref", "prop"}}},
-          {"companionObject", {{"ref", "glow"}}}},
-         "prop", true, true},
-        {{{"type", "AnimatorLayerBehaviourSwitch"}, {"animatorObject", {{"ref", "body"}}}, {"companionObject", {{"ref", "glow"}}}},
-         nullptr, true, true},
-        {{{"type", "AnimatorStateRandomVisibility"}, {"animatorObject", {{"ref", "body"}}}, {"stateName", "Hold"}},
-         "body", false, false},
-        {{{"type", "AnimatorStateVisibility"}, {"animatorObject", {{"ref", "body"}}}, {"rendererObject", {{"ref", "prop"}}},
-          {"companionObject", {{"ref", "glow"}}}, {"stateName", "Hold"}},
-         "prop", true, false},
+        {Watcher("AnimatorLayerVisibility"), "prop", true},
+        {Watcher("AnimatorLayerBehaviourSwitch"), nullptr, true},
+        {Watcher("AnimatorStateRandomVisibility"), "body", false},
+        {Watcher("AnimatorStateVisibility"), "prop", true},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.watcher["type"].get<std::string>());
         SetUp();
         SpawnWatched(row.watcher);
-        auto set = [&](bool on) {
-            if (row.byLayer) BodyAnimator().SetLayerWeight(1, on ? 0.01f : 0.0f);
-            else BodyAnimator().Play(on ? "Hold" : "Idle", 0);
-        };
+        auto set = [&](bool on) { SetCondition(row.watcher, on); };
         // A state switch shows in the state info from the next frame on.
-        auto settle = [&] { Frames(row.byLayer ? 1 : 2); };
+        auto settle = [&] { Frames(ByLayer(row.watcher) ? 1 : 2); };
         Frames(1);
         EXPECT_FALSE(row.renderer && Shown(row.renderer));
         EXPECT_FALSE(Glowing());
@@ -120,8 +127,7 @@ TEST_F(CharacterProps, TheVisibilityFamilyActsOnlyWhenItsConditionFlips) {
 
 // The delay only matters for a first frame longer than it: the companion goes off instead.
 TEST_F(CharacterProps, AFirstFrameLongerThanTheDelaySwitchesTheCompanionOff) {
-    SpawnWatched({{"type", "AnimatorLayerVisibility"}, {"animatorObject", {{"ref", "body"}}},
-                  {"rendererObject", {{"ref", "prop"}}}, {"companionObject", {{"ref", "glow"}}}});
+    SpawnWatched(Watcher("AnimatorLayerVisibility"));
     Frames(1);
     Find<engine::Light>("glow")->setEnabled(true);
     BodyAnimator().SetLayerWeight(1, 1.0f);
@@ -136,6 +142,60 @@ TEST_F(CharacterProps, AFirstFrameLongerThanTheDelaySwitchesTheCompanionOff) {
     engine::Runtime::Get().RunFrames(1, 0.6);
     EXPECT_FALSE(Glowing());
     EXPECT_FALSE(Shown("prop"));
+}
+
+// The three watchers with a delay: the timer starts again with each activation, so the fortieth
+// still shows; and a first frame longer than the delay holds the show back (or switches the
+// companion off).
+TEST_F(CharacterProps, TheDelayedWatchersStartTheirTimerAgainAndALongFirstFrameHoldsThemBack) {
+    struct Row {
+        Json watcher;
+        std::function<bool()> shown;
+    };
+    const Row rows[] = {
+        {Watcher("AnimatorLayerVisibility"), [] { return Shown("prop"); }},
+        {Watcher("AnimatorLayerBehaviourSwitch"), [] { return Glowing(); }},
+        {Watcher("AnimatorStateRandomVisibility"), [] { return Shown("body"); }},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.watcher["type"].get<std::string>());
+        SetUp();
+        SpawnWatched(row.watcher);
+        auto set = [&](bool on) { SetCondition(row.watcher, on); };
+        const bool byLayer = ByLayer(row.watcher);
+        Frames(1);
+        // Forty activations of one frame each: 0.67 s in all, past the delay unless it restarts.
+        for (int i = 0; i < 40; ++i) {
+            set(true);
+            Frames(byLayer ? 1 : 2);
+            ASSERT_TRUE(row.shown()) << "activation " << i;
+            set(false);
+            Frames(byLayer ? 1 : 2);
+            ASSERT_FALSE(row.shown()) << "after activation " << i;
+        }
+        // The frame that sees the condition come true lasts 0.6 s.
+        Find<engine::Light>("glow")->setEnabled(true);
+        engine::Time::setMaximumDeltaTime(1.0f);
+        set(true);
+        if (!byLayer) Frames(1);  // the state shows in the state info from the next frame
+        engine::Runtime::Get().RunFrames(1, 0.6);
+        EXPECT_FALSE(row.shown());
+    }
+}
+
+// A speed that would carry it past the target in one frame lands it on the target.
+TEST_F(CharacterProps, TheFollowerNeverOvershoots) {
+    playertest::Spawn(Json::array({
+        Object("goal", Json::array(), {10, 5, 0}),
+        Object("legs", {{{"type", "Animation"}, {"clip", "Spin"}, {"clips", {"Run"}}, {"playAutomatically", false}}}),
+        {{"id", "dog"}, {"name", "dog"},
+         {"components", {{{"type", "TargetFollower"}, {"target", {{"ref", "goal"}}}, {"animationObject", {{"ref", "legs"}}},
+                          {"speed", 150}}}}},
+    }));
+    for (int i = 0; i < 3; ++i) {
+        Frames(1);  // 150/60 = 2.5 of the way
+        EXPECT_NEAR(Find<game::TargetFollower>("dog")->transform().position().x, 10.0f, 1e-4f) << i;
+    }
 }
 
 // Played every frame the engine's Jump button is held; a playing clip goes on, a released button stops nothing.

@@ -265,4 +265,32 @@ TEST_F(Shooters, HoldingFireShootsEveryReloadTimeAlongTheForwardAxis) {
     EXPECT_FLOAT_EQ(gun->timer, 52 * kStep);
 }
 
+// Both shooters' shots leave the world once their lifetime is over.
+TEST_F(Shooters, AShotIsGoneAfterItsLifetime) {
+    struct Case {
+        const char* type;
+        Json fields;
+        const char* button;
+    };
+    const Case cases[] = {
+        {"SimpleProjectileShooter", {{"prefab", {{"prefab", "ShotA"}}}, {"lifetime", 0.75}}, "Fire3"},
+        {"ProjectileShooter",
+         {{"prefabA", {{"prefab", "ShotA"}}}, {"lifetime", 0.75}, {"rendererObject", {{"ref", "look"}}}, {"materialA", "M4"}},
+         "Fire2"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.type);
+        Fresh();
+        SetUp();
+        BuildShooter(c.type, c.fields);
+        Script(In(1) + " button " + c.button + " down\n" + In(2) + " button " + c.button + " up\n");
+        Run(2);
+        ASSERT_EQ(Clones("ShotA").size(), 1u);
+        Run(44);  // 0.72 s after the shot
+        EXPECT_EQ(Clones("ShotA").size(), 1u);
+        Run(4);  // 0.78 s
+        EXPECT_TRUE(Clones("ShotA").empty());
+    }
+}
+
 }  // namespace

@@ -145,19 +145,17 @@ TEST_F(AnimationTest, StatesAdvanceByTheirSpeedWhileTheComponentIsEnabled) {
     EXPECT_NEAR((*anim)["Throw"].time(), 0.25f, 1e-5);
 }
 
-TEST_F(AnimationTest, UnknownNamesWarnAndGiveAHarmlessState) {
+TEST_F(AnimationTest, UnknownNamesWarnAndTheIndexerGivesNoState) {
     Ref<Animation> anim = Spawn();
     LogCapture log;
     EXPECT_FALSE(anim->Play("Fly"));
     anim->CrossFade("Fly");
-    AnimationState& ghost = (*anim)["Fly"];
-    ghost.setSpeed(5.0f);
-    ghost.setEnabled(true);
     EXPECT_FALSE(anim->IsPlaying("Fly"));
-    EXPECT_FLOAT_EQ((*anim)["Fly"].speed(), 1.0f) << "what was written to the stand-in is forgotten";
     EXPECT_FALSE(anim->isPlaying());
-    EXPECT_EQ(log.Count(LogLevel::Warning), 4);
+    EXPECT_EQ(log.Count(LogLevel::Warning), 2);  // the play and the cross-fade
     EXPECT_TRUE(log.Contains("'Fly'"));
+    // No state to write to: the caller's callback stops there and the frame loop reports it.
+    EXPECT_THROW((*anim)["Fly"], engine::NullReferenceError);
     Frames(1);
 
     Animation* bare = GameObject::Create("Bare")->AddComponent<Animation>().get();

@@ -316,6 +316,7 @@ protected:
         std::ofstream(dir_ / "Stray.json") << R"({"objects": [{"id": "s", "components": [
             {"type": "Linker", "target": {"ref": "elsewhere"}}]}]})";
         std::ofstream(dir_ / "Broken.json") << "{";
+        std::ofstream(dir_ / "Empty.json") << R"({"objects": []})";
         AssetDatabase::Instance().SetPrefabDirectory(dir_.string());
     }
     void TearDown() override {
@@ -370,7 +371,8 @@ TEST_F(PlacedPrefabTest, BadPlacementsNameTheObject) {
         {R"({"id": "p", "prefab": "Missing"})", "object 'p', field 'prefab': "},
         {R"({"id": "p", "prefab": 4})", "object 'p', field 'prefab': expected a prefab name"},
         {R"({"id": "p", "prefab": "../x"})", "object 'p', field 'prefab': bad prefab name '../x'"},
-        {R"({"id": "p", "prefab": "Broken"})", "Broken.json: a prefab is"},
+        {R"({"id": "p", "prefab": "Broken"})", "Broken.json: not valid JSON ([json.exception.parse_error.101] parse error at line 1, column 2"},
+        {R"({"id": "p", "prefab": "Empty"})", "Empty.json: a prefab is {\"objects\": [...]} with at least one object"},
         {R"({"id": "p", "prefab": "Nest"})", "prefab 'Nest' places another prefab"},
         {R"({"id": "p", "prefab": "Stray"})", "prefab 'Stray' refers to 'elsewhere', which it does not hold"},
         {R"({"prefab": "Crate"})", "field 'id': every object needs a string id"},

@@ -163,6 +163,24 @@ TEST_F(InputFrames, HeldBackReleaseDoesNotDelayOtherInputs) {
     EXPECT_TRUE(Input::GetKeyDown(KeyCode::H));
 }
 
+// A long run of taps at one time, kept back frame after frame: each press and release still
+// takes its own frame, in order, while other input and the pointer go on by their own lines.
+TEST_F(InputFrames, AThousandTapsAtOneTimeTakeAFrameEachInOrder) {
+    std::string script;
+    for (int i = 0; i < 1000; ++i) script += "0.1 player0 Jump down\n0.1 player0 Jump up\n";
+    script += "0.1 mouse left down\n0.1 mouse left up\n0.1 mouse move 5 5\n0.5 player0 Run down\n";
+    Script(script);
+    for (int frame = 6; frame <= 2006; ++frame) {
+        RunTo(frame);
+        const int k = frame - 6;
+        ASSERT_EQ(Action(0, "Jump"), k == 2000 ? kIdle : k % 2 == 0 ? kPressed : kReleased) << "frame " << frame;
+        if (frame == 6) EXPECT_TRUE(Input::GetMouseButtonDown(0));
+        if (frame == 7) EXPECT_TRUE(Input::GetMouseButtonUp(0));
+        EXPECT_EQ(Input::mousePosition(), frame < 8 ? engine::Vector3() : engine::Vector3(5, 5, 0)) << frame;
+        EXPECT_EQ(Action(0, "Run"), frame < 30 ? kIdle : frame == 30 ? kPressed : kHeld) << "frame " << frame;
+    }
+}
+
 // ---- The pointer.
 
 TEST_F(InputFrames, ThePointerMovesWhereTheScriptSaysAndPressesWhereItIs) {

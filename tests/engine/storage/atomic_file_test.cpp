@@ -49,6 +49,33 @@ TEST_F(AtomicFileTest, ATemporaryLeftByAnEarlierCrashDoesNotLeakIntoTheFile) {
     EXPECT_THAT(dir.Names(), ElementsAre("save.bin"));
 }
 
+// A link planted under the temporary's name must not lead the write to the file it names: that
+// file keeps its bytes, and the target becomes a file of its own, not the link.
+TEST_F(AtomicFileTest, ALinkAtTheTemporaryNameIsNeverWrittenThrough) {
+    namespace fs = std::filesystem;
+    const std::string outside = dir.Path("outside");
+    for (bool hard : {false, true}) {
+        SCOPED_TRACE(hard ? "hard link" : "symbolic link");
+        ASSERT_TRUE(WriteFileAtomic(outside, "not yours"));
+        fs::remove(path);
+        if (hard) fs::create_hard_link(outside, path + ".tmp");
+        else fs::create_symlink(outside, path + ".tmp");
+        std::string error;
+        ASSERT_TRUE(WriteFileAtomic(path, "saved", &error)) << error;
+        EXPECT_EQ(ReadFile(outside), "not yours");
+        EXPECT_EQ(ReadFile(path), "saved");
+        EXPECT_FALSE(fs::is_symlink(path));
+        EXPECT_EQ(fs::hard_link_count(path), 1u);
+        EXPECT_EQ(fs::hard_link_count(outside), 1u);
+        EXPECT_THAT(dir.Names(), ElementsAre("outside", "save.bin"));
+    }
+    // A dangling link, whose target would be created by a write through it.
+    fs::create_symlink(dir.Path("made"), path + ".tmp");
+    ASSERT_TRUE(WriteFileAtomic(path, "again"));
+    EXPECT_FALSE(fs::exists(dir.Path("made")));
+    EXPECT_EQ(ReadFile(path), "again");
+}
+
 TEST_F(AtomicFileTest, RealFailuresGiveTheReasonAndLeaveNoTemporary) {
     // A parent that is a file, and a target that is a directory with something in it.
     ASSERT_TRUE(WriteFileAtomic(dir.Path("blocker"), "keep"));
