@@ -223,16 +223,46 @@ def prefab_level_hud():
         {"id": "notice_panel", "name": "GateNoticePanel", "parent": "hud", "components": [
             {"type": "RectTransform", "anchorMin": [0.5, 0.5], "anchorMax": [0.5, 0.5],
              "sizeDelta": [520, 72], "anchoredPosition": [0, 120]},
-            {"type": "Image", "color": [0, 0, 0, 0.6]}]},
+            # Hidden until a gate refuses: a scene without a gate never shows it.
+            {"type": "Image", "color": [0, 0, 0, 0]}]},
         {"id": "notice_text", "name": "GateNoticeText", "parent": "hud", "components": [
             {"type": "RectTransform", "anchorMin": [0.5, 0.5], "anchorMax": [0.5, 0.5],
              "sizeDelta": [500, 60], "anchoredPosition": [0, 120]},
             {"type": "Text", "text": "Light the three lights first", "font": "ui_font", "fontSize": 28,
-             "alignment": 4}]},
+             "alignment": 4, "color": [1, 1, 1, 0]}]},
         {"id": "texts", "name": "HudTexts", "parent": "hud", "components": [
             {"type": "LocalizationTable", "rightToLeftFont": "ui_font_rtl"},
             {"type": "LocalizedTextGroup", "entries": [
                 {"text": ref("notice_text", "Text"), "table": 1, "row": 11}]}]},
+    ]}
+
+
+def prefab_pause_menu():
+    # Under the HUD: the panel that the pause shows, with what Pause and Confirm do. Its animator
+    # opens the box and folds it shut on the closing state; the texts are kept in the saved
+    # language from the start, although the panel is hidden until the game pauses.
+    text = lambda id_, name, pos, size, font_size, **extra: {
+        "id": id_, "name": name, "parent": "box", "components": [
+            {"type": "RectTransform", "anchoredPosition": pos, "sizeDelta": size},
+            dict({"type": "Text", "font": "ui_font", "fontSize": font_size, "alignment": 4,
+                  "raycastTarget": False}, **extra)]}
+    return {"objects": [
+        {"id": "pause_menu", "name": "PauseMenu", "components": [
+            {"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]},
+            {"type": "LocalizedTextGroup", "entries": [
+                {"text": ref("title", "Text"), "table": 4, "row": 8},
+                {"text": ref("hint", "Text"), "table": 4, "row": 10}]}]},
+        {"id": "panel", "name": "PauseMenuPanel", "parent": "pause_menu", "active": False, "components": [
+            {"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]},
+            {"type": "Image", "color": [0, 0, 0, 0.45], "raycastTarget": False},
+            {"type": "Animator", "updateMode": "UnscaledTime", "layers": [{"name": "Base Layer", "states": [
+                {"name": "PauseMenuOpen", "clip": "pause_menu_open"},
+                {"name": "PauseMenuClose", "clip": "pause_menu_close"}]}]}]},
+        {"id": "box", "name": "PauseMenuBox", "parent": "panel", "components": [
+            {"type": "RectTransform", "sizeDelta": [720, 200]},
+            {"type": "Image", "color": [0.1, 0.13, 0.24, 0.95], "raycastTarget": False}]},
+        text("title", "PauseTitle", [0, 40], [680, 80], 52, text="Paused"),
+        text("hint", "PauseHint", [0, -50], [680, 60], 24, text="Pause: resume \u00b7 Confirm: close the menu"),
     ]}
 
 
@@ -257,6 +287,7 @@ PREFABS = {
     "fader": prefab_fader(),
     "level_hud": prefab_level_hud(),
     "level_sounds": prefab_pickup_sounds(),
+    "pause_menu": prefab_pause_menu(),
 }
 
 
@@ -360,17 +391,12 @@ def common_objects(name, start, waiting):
         # is placed in reference-resolution units.
         {"id": "hud", "prefab": "level_hud", "components": [
             {"type": "CanvasScaler", "uiScaleMode": 1, "referenceResolution": [1280, 720]},
-            {"type": "PauseMessageReceiver", "menuObject": ref("pause_menu")},
+            {"type": "PauseMessageReceiver", "menuObject": ref("pause_menu/panel")},
             {"type": "SecondPlayerIndicator", "arrow": ref("player_two_arrow", "RectTransform")}]},
         {"id": "player_two_arrow", "name": "PlayerTwoArrow", "parent": "hud", "components": [
             {"type": "RectTransform", "sizeDelta": [64, 64]},
             {"type": "Image", "sprite": "checker_sprite", "color": [0.7, 0.4, 1, 1], "raycastTarget": False}]},
-        {"id": "pause_menu", "name": "PauseMenuPanel", "parent": "hud", "active": False, "components": [
-            {"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]},
-            {"type": "Image", "color": [0, 0, 0, 0.6], "raycastTarget": False},
-            {"type": "Animator", "updateMode": "UnscaledTime", "layers": [{"name": "Base Layer", "states": [
-                {"name": "PauseMenuOpen", "clip": "pause_menu_open"},
-                {"name": "PauseMenuClose", "clip": "pause_menu_close"}]}]}]},
+        {"id": "pause_menu", "prefab": "pause_menu", "parent": "hud"},
         {"id": "sounds", "prefab": "level_sounds"},
     ]
     objs += players(start, waiting)
@@ -380,7 +406,7 @@ def common_objects(name, start, waiting):
          "components": [{"type": "Camera"}, {"type": "AudioListener"},
                         {"type": "FollowCameraZoom", "cameraObject": ref("player_one")},
                         {"type": "PauseMenu"},
-                        {"type": "PauseMenuAnimated", "enabled": False, "menuAnimator": ref("pause_menu", "Animator")},
+                        {"type": "PauseMenuAnimated", "enabled": False, "menuAnimator": ref("pause_menu/panel", "Animator")},
                         {"type": "PauseCompanion", "enabled": False, "material": "pause_dim"}]},
         {"id": "hit_overlay", "name": "HitOverlay", "parent": "main_camera", "position": [0, 0, 0.5], "components": [
             {"type": "MeshRenderer", "mesh": "quad", "enabled": False, "materials": ["hit_overlay"]},
@@ -533,8 +559,9 @@ def sec_start(c, s):
     """The start: the hub portal behind it, player two's waiting ledge beside it, and the first
     collectibles."""
     c.floor(-9, 10)
+    # The portal stands behind the camera's start (7 m behind player one), so the first view is open.
     c.add(box("start_wall", "StartWall", (0, 1.5, -9.5), (8, 3, 1), "stone_material"),
-          portal("hub_portal", (0, 0, -6.5), HUB, rotation=[0, 180, 0]),
+          portal("hub_portal", (0, 0, -8.3), HUB, rotation=[0, 180, 0]),
           box("waiting_ledge", "PlayerTwoLedge", (c.side * 5.5, 0.5, -3), (2.5, 1, 2.5), "stone_material"))
     for z in (3, 5, 7):
         c.pickup(z)
@@ -938,9 +965,11 @@ def hub():
         {"type": "TextMesh", "text": "0", "font": "ui_font", "characterSize": 0.25},
         {"type": "CollectibleTotalText", "textObject": ref("total_sign")}]})
     # The avenue along +z, a wall at its end; each level's island off its side.
-    objs.append(box("avenue", "Avenue", (0, -0.5, 29), (6, 1, 66), "stone_material"))
+    # The avenue's start wall stands behind the camera's start (7 m behind player one), so the
+    # first view is open.
+    objs.append(box("avenue", "Avenue", (0, -0.5, 26.5), (6, 1, 71), "stone_material"))
     objs.append(box("avenue_end", "AvenueEnd", (0, 1.5, 62.5), (8, 3, 1), "stone_material"))
-    objs.append(box("avenue_start", "AvenueStart", (0, 1.5, -4.5), (8, 3, 1), "stone_material"))
+    objs.append(box("avenue_start", "AvenueStart", (0, 1.5, -9.5), (8, 3, 1), "stone_material"))
 
     branches = [(3, LEVEL3_HUB[1], LEVEL3_HUB[2], None, 0)] + [
         (idx, sidex, z, kind, thr) for idx, _, _, _, thr, sidex, z, kind in LEVELS]

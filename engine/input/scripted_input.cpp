@@ -253,8 +253,11 @@ std::optional<ScriptedInput> ScriptedInput::Parse(std::string_view text, std::st
 }
 
 void ScriptedInput::Poll(double realTime, InputEvents& out) {
-    while (next_ < events_.size() && events_[next_].time <= realTime + kTimeEpsilon)
-        out.push_back(events_[next_++]);
+    std::size_t end = next_;
+    while (end < events_.size() && events_[end].time <= realTime + kTimeEpsilon) ++end;
+    out.insert(out.end(), events_.begin() + static_cast<std::ptrdiff_t>(next_),
+               events_.begin() + static_cast<std::ptrdiff_t>(end));
+    next_ = end;
 }
 
 double ScriptedInput::StepAt(double realTime, double fallback) {

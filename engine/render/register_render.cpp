@@ -1,5 +1,6 @@
 #include "engine/render/register_render.h"
 
+#include <cmath>
 #include <initializer_list>
 #include <string>
 
@@ -241,7 +242,12 @@ std::unique_ptr<Asset> MakeSprite(const std::string&, const Json& def, AssetReso
         });
     Vector2 pivot(0.5f, 0.5f);
     if (def.contains("pivot")) pivot = AtKey("pivot", [&] { return ReadVector2(def["pivot"]); });
-    float ppu = def.contains("pixelsPerUnit") ? AtKey("pixelsPerUnit", [&] { return ReadFloat(def["pixelsPerUnit"]); })
+    float ppu = def.contains("pixelsPerUnit") ? AtKey("pixelsPerUnit", [&] {
+        const float v = ReadFloat(def["pixelsPerUnit"]);
+        // The UI's native size divides by it.
+        if (!(v > 0.0f) || !std::isfinite(v)) throw FieldError("expected pixels per unit above 0");
+        return v;
+    })
                                               : 100.0f;
     return std::make_unique<Sprite>(Ref<Texture2D>(tex), rect, pivot, ppu);
 }

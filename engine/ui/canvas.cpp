@@ -45,6 +45,10 @@ void Canvas::ForceUpdateCanvases() {
     for (Canvas* c : All()) {
         if (!c->enabled() || c->renderMode_ == RenderMode::WorldSpace || !c->isRootCanvas()) continue;
         float s = c->scaleFactor();
+        // The scaler also tells the canvas how many sprite pixels make one UI unit, as it does
+        // the scale.
+        if (auto scaler = c->GetComponent<CanvasScaler>(); scaler && scaler->enabled())
+            c->referencePixelsPerUnit_ = scaler->referencePixelsPerUnit();
         Transform& t = c->transform();
         t.setPosition(Vector3(w * 0.5f, h * 0.5f, 0.0f));
         t.setRotation(Quaternion::identity());

@@ -14,7 +14,7 @@ void Image::setFillAmount(float value) { fillAmount_ = std::clamp(value, 0.0f, 1
 float Image::PixelsPerUnit() const {
     float spritePpu = sprite_ ? sprite_->pixelsPerUnit() : 100.0f;
     float referencePpu = 100.0f;
-    if (Canvas* c = canvas()) referencePpu = c->referencePixelsPerUnit();
+    if (Canvas* c = canvas()) referencePpu = c->rootCanvas()->referencePixelsPerUnit();
     return referencePpu > 0.0f ? spritePpu / referencePpu : 1.0f;
 }
 

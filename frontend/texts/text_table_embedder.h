@@ -7,7 +7,7 @@
 
 namespace game::texts {
 
-inline constexpr std::array<int, 5> kTableRowCounts = {27, 12, 9, 7, 10};
+inline constexpr std::array<int, 5> kTableRowCounts = {27, 12, 9, 7, 11};
 
 struct EmbedFailure {
     std::string message;  // starts with the file's path

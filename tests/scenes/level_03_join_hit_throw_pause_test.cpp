@@ -165,4 +165,25 @@ TEST(Level03JoinHitThrowPause, BothPlayersPauseAndTheGameResumesBothWays) {
     EXPECT_FALSE(Fields(run.dump, "hud", "PauseMessageReceiver")["paused"].get<bool>());
 }
 
+// What the paused player reads: the panel with its heading and what Pause and Confirm do, folded
+// shut by the closing state after Confirm, and open again at the next pause.
+TEST(Level03JoinHitThrowPause, ThePausePanelSaysWhatTheButtonsDoAndFoldsShutOnConfirm) {
+    auto closing = Play("l3-pause-closing", "6.5");  // 0.4 s after Confirm's release
+    ASSERT_EQ(closing.exitCode, 0) << closing.output;
+    const json* panel = FindObject(closing.dump, "pause_menu/panel");
+    ASSERT_NE(panel, nullptr);
+    EXPECT_TRUE((*panel)["activeInHierarchy"].get<bool>());
+    EXPECT_EQ(Fields(closing.dump, "pause_menu/title", "Text")["text"], "Paused");
+    const std::string hint = Fields(closing.dump, "pause_menu/hint", "Text")["text"];
+    EXPECT_NE(hint.find("Pause"), std::string::npos) << hint;
+    EXPECT_NE(hint.find("Confirm"), std::string::npos) << hint;
+    EXPECT_FALSE(Events(closing, "state", "state", "PauseMenuClose").empty());
+    EXPECT_LT((*FindObject(closing.dump, "pause_menu/box"))["scale"][1].get<double>(), 0.5);
+
+    auto again = Play("l3-pause-again", "8.5");  // paused again by player two
+    ASSERT_EQ(again.exitCode, 0) << again.output;
+    EXPECT_TRUE((*FindObject(again.dump, "pause_menu/panel"))["activeInHierarchy"].get<bool>());
+    EXPECT_EQ((*FindObject(again.dump, "pause_menu/box"))["scale"][1].get<double>(), 1.0);
+}
+
 }  // namespace

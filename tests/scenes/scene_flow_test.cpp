@@ -68,6 +68,21 @@ TEST(SceneFlow, TheTitlePromptContinuesAStartedGameInTheHubOnceAStartButtonIsHel
     EXPECT_EQ(hub["frame"].get<int>() - request["frame"].get<int>(), 1);  // a background load: a frame later
     EXPECT_EQ(run.dump["scene"], 4);
     EXPECT_EQ(Errors(run), 0) << run.output;
+    // The press made the keyboard player one's device: the prompt icons take their sprites' native
+    // size, 40 px, not a screen's worth of white.
+    for (const char* icon : {"jump_icon", "pause_icon"}) {
+        const json* o = FindObject(run.dump, icon);
+        ASSERT_NE(o, nullptr) << icon;
+        for (auto& c : (*o)["components"])
+            if (c["type"] == "RectTransform") EXPECT_EQ(c["fields"]["sizeDelta"], json({40.0, 40.0})) << icon;
+    }
+    // No gate in the hub: its HUD's gate notice stays hidden.
+    for (const char* id : {"hud/notice_panel", "hud/notice_text"}) {
+        const json* o = FindObject(run.dump, id);
+        ASSERT_NE(o, nullptr) << id;
+        for (auto& c : (*o)["components"])
+            if (c["type"] == "Image" || c["type"] == "Text") EXPECT_EQ(c["fields"]["color"][3], 0.0) << id;
+    }
 }
 
 // A returning player who presses nothing stays on the title and can open the settings.
@@ -106,6 +121,20 @@ TEST(SceneFlow, ANewGameMarksItselfStartedAndMovesOnToTheHub) {
     ASSERT_FALSE(hub.is_null());
     EXPECT_EQ(hub["frame"], 1);
     EXPECT_EQ(SceneRequest(run, 4)["async"], false);
+    EXPECT_EQ(run.dump["prefs"]["GameStarted"], 1);
+    EXPECT_EQ(Errors(run), 0) << run.output;
+}
+
+// The intro's last scene shows the way on, then fades and starts a game in the hub.
+TEST(SceneFlow, TheSceneAfterTheIntroLeadsThroughTheNewGameToTheHub) {
+    auto dir = ScratchDir("after-intro");
+    auto run = RunGame(dir, "--headless --scene 11 --seconds 6");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    auto newGame = SceneSwitch(run, 2);
+    ASSERT_FALSE(newGame.is_null()) << run.output;
+    EXPECT_GT(newGame["time"].get<double>(), 4.5);  // three seconds to read, two to fade
+    EXPECT_LT(newGame["time"].get<double>(), 5.5);
+    EXPECT_EQ(run.dump["scene"], 4);
     EXPECT_EQ(run.dump["prefs"]["GameStarted"], 1);
     EXPECT_EQ(Errors(run), 0) << run.output;
 }

@@ -191,7 +191,7 @@ TEST(TitleMenuRun, TheDumpShowsTheMenusAndTextsFixedFigures) {
         {"title_menu", "LocalizedTextGroup", "longTextLargest", 300.0},
         {"title_menu", "LocalizedTextGroup", "longTextSmallest", 200.0},
         {"title_menu", "LocalizedTextGroup", "textTriggerDefault", 1},
-        {"title_texts", "LocalizationTable", "rowCounts", json({27, 12, 9, 7, 10})},
+        {"title_texts", "LocalizationTable", "rowCounts", json({27, 12, 9, 7, 11})},
         {"title_texts", "LocalizationTable", "rightToLeftLanguage", 11},
         {"title_camera", "AntialiasingEffect", "antialiasingDefault", 1},
     };

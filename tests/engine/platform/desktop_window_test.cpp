@@ -56,6 +56,8 @@ bool DisplayCommand(std::string& prefix) {
     return display && *display;
 }
 
+void WriteInput(const fs::path& file, const std::string& text) { std::ofstream(file) << text; }
+
 struct Pixel {
     int r, g, b;
 };
@@ -143,6 +145,30 @@ TEST_F(DesktopWindowTest, LevelDrawsItsBoxesLitInTheirMaterialColours) {
     Pixel ground = At(300, 300);
     EXPECT_GT(ground.g, ground.r);
     EXPECT_GT(ground.g, ground.b);
+}
+
+// The hub as a new player reaches it, from the title's start: the picture is the avenue under the
+// sky with player one on it, not washed out by a prompt icon blown up over the screen.
+TEST_F(DesktopWindowTest, HubReachedFromTheTitleShowsTheAvenueNotAWhiteScreen) {
+    fs::path dir = Scratch("hub");
+    WriteInput(dir / "start.txt", "1.0 player0 Jump down\n1.3 player0 Jump up\n");
+    GameRun r = Window(dir, "--scene 1 --seconds 7 --input \"" + (dir / "start.txt").string() + "\" --screenshot \"" +
+                                (dir / "hub.png").string() + "\" --dump \"" + (dir / "hub.json").string() + "\"");
+    if (!noWindow_.empty()) GTEST_SKIP() << "no window could be opened: " << noWindow_;
+    ASSERT_EQ(r.exitCode, 0) << r.output;
+    ASSERT_EQ(nlohmann::json::parse(std::ifstream(dir / "hub.json"))["scene"], 4);
+    Shot(dir / "hub.png");
+    const int all = width_ * height_;
+    EXPECT_LT(Count(0, 0, width_, height_, {255, 255, 255}, 30), all / 20) << "near-white pixels";
+    Near(At(640, 5), kSky, 3, "the sky above the avenue");
+    // Player one's blue (0.2, 0.4, 0.9) in the middle of the picture.
+    int blue = 0;
+    for (int y = height_ / 4; y < height_ * 3 / 4; ++y)
+        for (int x = width_ / 3; x < width_ * 2 / 3; ++x) {
+            Pixel p = At(x, y);
+            blue += p.b >= 150 && p.b - p.r >= 90 && p.b - p.g >= 60;
+        }
+    EXPECT_GT(blue, 2000) << "player one in view";
 }
 
 TEST_F(DesktopWindowTest, WindowRunRecordingReplaysHeadlessToTheSameState) {

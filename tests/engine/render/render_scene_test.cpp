@@ -99,6 +99,8 @@ TEST_F(RenderSceneTest, BadDefinitionsNameTheAsset) {
         {R"({"type": "Texture2D", "width": 1, "height": 1, "pixels": [[1, 1, 1]] , "fill": 3})", "fill"},
         {R"({"type": "Sprite", "texture": "Checker", "rect": [3, 0, 2, 2]})", "not inside"},
         {R"({"type": "Sprite"})", "missing 'texture'"},
+        {R"({"type": "Sprite", "texture": "Checker", "pixelsPerUnit": 0})", "pixels per unit above 0"},
+        {R"({"type": "Sprite", "texture": "Checker", "pixelsPerUnit": -5})", "pixels per unit above 0"},
         {R"({"type": "Font", "size": -3})", "size"},
         {R"({"type": "Shader", "properties": {"_X": true}})", "_X"},
     };

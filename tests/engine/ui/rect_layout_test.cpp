@@ -222,6 +222,12 @@ TEST_F(RectLayoutTest, NativeSizeComesFromTheSpriteRect) {
     sprite.setPixelsPerUnit(200);  // twice the canvas's reference pixels per unit
     image->SetNativeSize();
     EXPECT_EQ(rt->rect().size(), Vector2(32, 16));
+    // The root canvas's scaler sets the reference, for every image under it.
+    auto scaler = GameObject::Find("canvas")->AddComponent<CanvasScaler>();
+    scaler->setReferencePixelsPerUnit(400);
+    Canvas::ForceUpdateCanvases();
+    image->SetNativeSize();
+    EXPECT_EQ(rt->rect().size(), Vector2(128, 64));
 }
 
 TEST_F(RectLayoutTest, GraphicColoursAndFillAreStoredAsTheOriginalDoes) {
