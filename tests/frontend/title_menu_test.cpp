@@ -522,8 +522,8 @@ TEST_F(TitleMenuTest, BrowsingFromAnIndexOutsideTheListLandsInsideIt) {
         int landed;
         const char* label;
     };
-    const Case cases[] = {{7, true, 1, "1024 x 768"}, {7, false, 0, "800 x 600"},
-                          {2, true, 1, "1024 x 768"}, {-1, true, 1, "1024 x 768"}};
+    const Case cases[] = {{7, true, 1, "1024 × 768"}, {7, false, 0, "800 × 600"},
+                          {2, true, 1, "1024 × 768"}, {-1, true, 1, "1024 × 768"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.stored) + (c.previous ? " previous" : " next"));
         Fresh(kAssets);
