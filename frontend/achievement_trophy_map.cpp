@@ -32,8 +32,10 @@ void AchievementTrophyMap::Unlock(std::string_view key) {
         }
         engine::Debug::LogError("AchievementTrophyMap: '" + name + "' is trophy " + std::to_string(it->second));
         engine::Ref<TrophyService> service = PersistentToggle::trophyService.As<TrophyService>();
-        service->UnlockTrophy(it->second);
-        engine::Debug::LogError("AchievementTrophyMap: unlocked '" + name + "'");
+        if (service->TryUnlockTrophy(it->second))
+            engine::Debug::LogError("AchievementTrophyMap: unlocked '" + name + "'");
+        else
+            engine::Debug::LogError("AchievementTrophyMap: unlock of '" + name + "' failed: the toolkit refused it");
     } catch (const std::exception& e) {
         engine::Debug::LogError("AchievementTrophyMap: unlock of '" + name + "' failed: " + e.what());
     }

@@ -9,6 +9,9 @@
 #include "engine/text/utf8.h"
 #include "frontend/localization_table.h"
 
+#include <string_view>
+#include <vector>
+
 namespace game {
 
 using engine::PlayerPrefs;
@@ -50,8 +53,29 @@ void LocalizedTextGroup::RefreshAll() {
     }
 }
 
-std::string LocalizedTextGroup::BuildText(const LocalizedTextEntry& e) const {
+namespace {
+
+// The lines of a text, last first; the characters of each line stay as they are.
+std::string LinesReversed(const std::string& text) {
+    std::vector<std::string_view> lines;
+    std::string_view rest(text);
+    for (size_t cut; (cut = rest.find('\n')) != std::string_view::npos; rest.remove_prefix(cut + 1))
+        lines.push_back(rest.substr(0, cut));
+    lines.push_back(rest);
+    std::string out;
+    out.reserve(text.size());
+    for (auto it = lines.rbegin(); it != lines.rend(); ++it) {
+        if (it != lines.rbegin()) out += '\n';
+        out += *it;
+    }
+    return out;
+}
+
+}  // namespace
+
+std::string LocalizedTextGroup::BuildText(const LocalizedTextEntry& e, bool forMesh) const {
     std::string s = LocalizationTable::Get(e.table, e.row, language);
+    if (forMesh && language == RightToLeftLanguage) s = LinesReversed(s);
     if (!e.extra.empty()) {
         if (!e.noSeparator) s += JoinSeparator;
         s += e.extra;
@@ -106,7 +130,7 @@ void LocalizedTextGroup::ApplyEntry(LocalizedTextEntry& e) {
     }
     if (e.textMesh) {
         engine::TextMesh& mesh = *e.textMesh;
-        mesh.setText(BuildText(e));
+        mesh.setText(BuildText(e, true));
         if (PlayerPrefs::GetInt(PrefLanguage, 0) == RightToLeftLanguage) {
             mesh.setFont(LocalizationTable::instance->rightToLeftFont);
             mesh.setFontStyle(engine::FontStyle::Bold);

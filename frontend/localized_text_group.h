@@ -55,7 +55,9 @@ public:
     void ApplyEntry(LocalizedTextEntry& entry);
 
 private:
-    std::string BuildText(const LocalizedTextEntry& entry) const;
+    // A text mesh has no line spacing rule to stack reversed lines upwards, so for it the lines
+    // of a reversed table text are put back in reading order.
+    std::string BuildText(const LocalizedTextEntry& entry, bool forMesh = false) const;
 };
 
 }  // namespace game

@@ -233,13 +233,14 @@ void TitleMenu::ShowResolution() {
 
 void TitleMenu::ResolutionPrev() {
     UiSound(clickClip);
-    if (--resolutionIndex < 0) resolutionIndex = static_cast<int>(resolutions.size()) - 1;
+    // From a stored index past the end, too: the step lands inside the list.
+    if (!ResolutionListed(--resolutionIndex)) resolutionIndex = static_cast<int>(resolutions.size()) - 1;
     ShowResolution();
 }
 
 void TitleMenu::ResolutionNext() {
     UiSound(clickClip);
-    if (++resolutionIndex >= static_cast<int>(resolutions.size())) resolutionIndex = 0;
+    if (!ResolutionListed(++resolutionIndex)) resolutionIndex = 0;
     ShowResolution();
 }
 

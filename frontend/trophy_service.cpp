@@ -39,13 +39,17 @@ void TrophyService::Awake() {
 
 void TrophyService::OnDestroy() { ConsoleToolkit::Current().Unsubscribe(subscription_); }
 
-void TrophyService::UnlockTrophy(int trophyId) {
+void TrophyService::UnlockTrophy(int trophyId) { TryUnlockTrophy(trophyId); }
+
+bool TrophyService::TryUnlockTrophy(int trophyId) {
     try {
         const int request = ConsoleToolkit::Current().UnlockTrophy(trophyId);
         Debug::LogError("TrophyService: unlock of trophy " + std::to_string(trophyId) + " is request " +
                         std::to_string(request));
+        return true;
     } catch (const ConsoleToolkitError& e) {
         Debug::LogError("TrophyService: " + std::string(e.what()) + ": " + e.extendedMessage);
+        return false;
     }
 }
 

@@ -22,6 +22,8 @@ public:
     void Awake() override;
     void OnDestroy() override;
     void UnlockTrophy(int trophyId);
+    // The same, telling whether the toolkit took the request (a refusal is reported here).
+    bool TryUnlockTrophy(int trophyId);
     void OnToolkitEvent(const engine::ConsoleToolkitEvent& event);
 
 private:

@@ -11,8 +11,9 @@ class Collider;
 
 namespace game {
 
-// Anything that falls in: a sound, a fade to black, and a second later the target is put back at
-// the spawn point behind a fade from black. Every entry starts its own sequence.
+// Anything that falls in: a sound, a fade to black, and a second later, behind black, the target
+// is put back at the spawn point and the screen fades back. One sequence a target at a time: its
+// body and its child colliders enter one after the other.
 class FallRespawn : public engine::MonoBehaviour {
 public:
     static constexpr float kFadeBackWait = 1.0f;  // seconds from the fall to the fade back

@@ -24,6 +24,13 @@ engine::Coroutine ScreenFader::Fade(engine::Ref<ScreenFader> self, bool fromBlac
     (fromBlack ? self->fadeInStarted : self->fadeOutStarted).Invoke();
     // Read after the event, so a listener may move the starting point.
     const float startAlpha = self->canvasGroup->alpha();
+    // Nothing to fade: finished at once, so the fader is free for the fade somebody asks next
+    // (a fall's fade to black right after a clear level's fade in).
+    if (startAlpha == target) {
+        (fromBlack ? self->fadeInFinished : self->fadeOutFinished).Invoke();
+        self->busy = false;
+        co_return;
+    }
     float t = 0.0f;
     self->canvasGroup->setAlpha(engine::Mathf::Lerp(startAlpha, target, t));
     co_yield nullptr;

@@ -87,7 +87,9 @@ void PlayerTwoRespawn::Update() {
 }
 
 void PlayerTwoRespawn::Join() {
-    joinTime = engine::Time::timeSinceLevelLoad();
+    // Only the joining press is kept from pausing: a regroup's Confirm in a pause must still
+    // close the menu.
+    if (!joined) joinTime = engine::Time::timeSinceLevelLoad();
     engine::PlayerPrefs::SetInt(PlayerTwoJoined, 1);
     joinObject->GetComponent<PlayerTwoJoinBehaviour>()->setEnabled(true);
     returning = true;

@@ -41,8 +41,8 @@ public:
     bool joined = false;
     engine::Ref<CollectibleCounter> counter;
     engine::Ref<engine::GameObject> messageTarget;
-    // Level time of the latest join or regroup: the pause controllers ignore player two's
-    // presses until the level clock has moved past it, so the joining press does not pause.
+    // Level time of the join: the pause controllers ignore player two's presses until the level
+    // clock has moved past it, so the joining press does not pause.
     float joinTime = 0.0f;
 
     void Start() override;

@@ -37,6 +37,7 @@ void ParticleSystem::Play() {
         emitCarry_ = 0.0f;
     }
     playing_ = true;
+    played_ = true;
 }
 
 void ParticleSystem::Stop() {
@@ -67,7 +68,14 @@ void ParticleSystem::Simulate(float dt) {
     for (float& a : ages_) a += dt;
     ages_.erase(std::remove_if(ages_.begin(), ages_.end(), [&](float a) { return a >= startLifetime_; }),
                 ages_.end());
-    if (!playing_) return;
+    if (!playing_) {
+        if (played_ && ages_.empty()) {
+            played_ = false;
+            // Deferred to the end of the frame, so the render system's list stays as it is.
+            if (stopAction_ == ParticleSystemStopAction::Destroy && gameObject_) Object::Destroy(gameObject_);
+        }
+        return;
+    }
     float before = time_;
     time_ += dt;
     // Emission runs over the part of the step inside the duration.
@@ -92,11 +100,16 @@ void ParticleSystem::Simulate(float dt) {
     }
 }
 
+const char* ParticleSystemStopActionName(ParticleSystemStopAction action) {
+    return action == ParticleSystemStopAction::Destroy ? "Destroy" : "None";
+}
+
 void ParticleSystem::Deactivated() {
     // The engine stops and empties a system whose object goes inactive.
     playing_ = false;
     paused_ = false;
     ages_.clear();
+    played_ = false;
     awakeHandled_ = false;  // play-on-awake plays again on the next activation
 }
 

@@ -6,6 +6,9 @@
 
 namespace engine {
 
+// What a system does once it has played: stopped and its last particle gone.
+enum class ParticleSystemStopAction { None, Destroy };
+
 // Headless particles: only how many live, and whether the system is playing. A
 // system plays from Play until its duration has passed, or for ever when looping;
 // particles emitted meanwhile live out their lifetime.
@@ -52,6 +55,9 @@ public:
     void setStartSize(float s) { startSize_ = s; }
     float startSpeed() const { return startSpeed_; }
     void setStartSpeed(float s) { startSpeed_ = s; }
+    // Destroy removes the system's object: a one-shot effect cloned into the world cleans up.
+    ParticleSystemStopAction stopAction() const { return stopAction_; }
+    void setStopAction(ParticleSystemStopAction a) { stopAction_ = a; }
 
     // --- the render system's step ---
     void Simulate(float deltaTime);
@@ -65,6 +71,7 @@ private:
 
     bool playing_ = false;
     bool paused_ = false;
+    bool played_ = false;  // played since the stop action last ran
     bool awakeHandled_ = false;
     float time_ = 0.0f;
     float emitCarry_ = 0.0f;
@@ -80,6 +87,9 @@ private:
     Color startColor_ = Color::white();
     float startSize_ = 1.0f;
     float startSpeed_ = 5.0f;
+    ParticleSystemStopAction stopAction_ = ParticleSystemStopAction::None;
 };
+
+const char* ParticleSystemStopActionName(ParticleSystemStopAction action);
 
 }  // namespace engine

@@ -20,6 +20,20 @@
 #include "engine/render/texture2d.h"
 
 namespace engine {
+
+// In files a stop action is its name, "None" or "Destroy".
+template <> struct FieldCodec<ParticleSystemStopAction> {
+    static Json Write(ParticleSystemStopAction v, FieldWriter&) { return ParticleSystemStopActionName(v); }
+    static void Read(const Json& j, ParticleSystemStopAction& v, FieldReader&) {
+        for (auto a : {ParticleSystemStopAction::None, ParticleSystemStopAction::Destroy})
+            if (j.is_string() && j.get<std::string>() == ParticleSystemStopActionName(a)) {
+                v = a;
+                return;
+            }
+        throw FieldError("expected a stop action: \"None\" or \"Destroy\"");
+    }
+};
+
 namespace {
 
 // --- reading asset definitions ---
@@ -339,6 +353,7 @@ void RegisterRenderComponents(TypeRegistry& registry) {
         .Property("startColor", &ParticleSystem::startColor, &ParticleSystem::setStartColor)
         .Property("startSize", &ParticleSystem::startSize, &ParticleSystem::setStartSize)
         .Property("startSpeed", &ParticleSystem::startSpeed, &ParticleSystem::setStartSpeed)
+        .Property("stopAction", &ParticleSystem::stopAction, &ParticleSystem::setStopAction)
         .Operation("Play", &ParticleSystem::Play)
         .Operation("Stop", &ParticleSystem::Stop)
         .Operation("Pause", &ParticleSystem::Pause)

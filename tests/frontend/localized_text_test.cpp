@@ -170,6 +170,21 @@ TEST_F(LocalizedTextTest, ArabicSwitchesFontStyleAlignmentAndLineSpacingAndBackR
     EXPECT_EQ(mesh->text(), "Continue");
 }
 
+TEST_F(LocalizedTextTest, AnArabicTwoLineTextOnAMeshKeepsItsLinesInReadingOrder) {
+    ASSERT_TRUE(Spawn(Json::array(
+        {Table(), MeshText("mesh"),
+         Group(Json::array({{{"textMesh", {{"ref", "mesh"}, {"component", "TextMesh"}}}, {"table", 3}, {"row", 5}}}))})));
+    Language(game::LanguageArabic);
+    Frames(1);
+    // The stored text, as it reads.
+    const std::string arabic = LocalizationTable::Reverse(LocalizationTable::Get(3, 5, game::LanguageArabic));
+    const size_t arabicCut = arabic.find('\n');
+    ASSERT_NE(arabicCut, std::string::npos) << "a two-line text";
+    // Each line reads right to left, the first line on top.
+    EXPECT_EQ(Get<engine::TextMesh>("mesh")->text(), LocalizationTable::Reverse(arabic.substr(0, arabicCut)) + "\n" +
+                                                         LocalizationTable::Reverse(arabic.substr(arabicCut + 1)));
+}
+
 TEST_F(LocalizedTextTest, ABadRowEndsTheRefreshAtThatEntryAndAGoneTextIsSkipped) {
     ASSERT_TRUE(Spawn(Json::array({Table(), UiText("a"), UiText("gone"), UiText("b"), UiText("c"),
                                    Group(Json::array({Entry("a", 0, 3), Entry("gone", 0, 3), Entry("b", 0, -1),

@@ -509,6 +509,36 @@ TEST_F(TitleMenuTest, ResolutionBrowsingWrapsAppliesAtOnceAndClosingRestoresTheS
     EXPECT_EQ(PlayerPrefs::GetInt(game::PrefResolutionIndex, -9), 1);
 }
 
+TEST_F(TitleMenuTest, BrowsingFromAnIndexOutsideTheListLandsInsideIt) {
+    // The current mode is not listed, so a stored index past the end stays in the store and
+    // comes back when the settings close.
+    struct Case {
+        int stored;
+        bool previous;
+        int landed;
+        const char* label;
+    };
+    const Case cases[] = {{7, true, 1, "1024 x 768"}, {7, false, 0, "800 x 600"},
+                          {2, true, 1, "1024 x 768"}, {-1, true, 1, "1024 x 768"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.stored) + (c.previous ? " previous" : " next"));
+        Fresh(kAssets);
+        Display({{800, 600, 60}, {1024, 768, 60}}, {1366, 768, 60});
+        PlayerPrefs::SetInt(game::PrefResolutionIndex, c.stored);
+        auto menu = Start();
+        menu->OpenSettings();
+        menu->CloseSettings();
+        ASSERT_EQ(menu->resolutionIndex, c.stored);
+        menu->OpenSettings();
+        if (c.previous) menu->ResolutionPrev();
+        else menu->ResolutionNext();
+        EXPECT_EQ(menu->resolutionIndex, c.landed);
+        EXPECT_EQ(TextOf("res_label"), c.label);
+        Frames(1);
+        EXPECT_EQ(Screen::width(), c.label[0] == '8' ? 800 : 1024);
+    }
+}
+
 TEST_F(TitleMenuTest, BrowsingWrapsOnTheListReadAtStartWhenTheDisplayGainsModes) {
     PlayerPrefs::SetInt(game::PrefResolutionIndex, 3);
     auto menu = Start();

@@ -82,6 +82,18 @@ TEST(TrophyTest, WithoutAConsoleToolkitTheServiceReportsAndEveryUnlockEndsInARep
     EXPECT_TRUE(log.Contains(engine::NoConsoleToolkit::kMessage));
 }
 
+TEST(TrophyTest, AnUnlockTheToolkitRefusesIsReportedAsAFailureOnly) {
+    frontend_test::Fresh();
+    AchievementTrophyMap::Register();
+    ASSERT_TRUE(frontend_test::Spawn({{{"id", "svc"}, {"name", "svc"}, {"components", {{{"type", "TrophyService"}}}}}}));
+    game::PersistentToggle::trophyService = frontend_test::Get<game::TrophyService>("svc").get();
+    LogCapture log;
+    AchievementTrophyMap::Unlock(game::AchievementKey2);  // no toolkit here: the request is refused
+    EXPECT_TRUE(log.Contains(engine::NoConsoleToolkit::kMessage));
+    EXPECT_TRUE(log.Contains("unlock of '" + std::string(game::AchievementKey2) + "' failed"));
+    EXPECT_FALSE(log.Contains("unlocked"));
+}
+
 // The toolkit's answers: every event is reported; the return code's text only for a failure
 // (a negative code) or for call 111, whose answer is shown even when it succeeds.
 TEST(TrophyTest, AnAnswerShowsItsCodeWhenItFailedOrIsCall111) {

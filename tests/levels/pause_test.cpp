@@ -213,6 +213,24 @@ TEST_F(Pause, PlayerTwoCountsOnlyOnceJoinedAndStrictlyAfterTheJoin) {
     EXPECT_TRUE(Paused());
 }
 
+TEST_F(Pause, AJoinedPlayerTwosConfirmClosesTheMenu) {
+    Build();
+    // Joined at frame 5, paused by player one at 20; player two's Confirm at 30 regroups on the
+    // press and closes the menu on the release.
+    Script(Tap(5, "player1", "Pause") + Tap(20, "player0", "Pause") + Tap(30, "player1", "Confirm"));
+    RunTo(6);
+    const float joined = Two()->joinTime;
+    RunTo(21);
+    ASSERT_TRUE(Paused());
+    RunTo(32);
+    EXPECT_TRUE(Two()->returning);  // the press regrouped...
+    EXPECT_FLOAT_EQ(Two()->joinTime, joined);  // ...and left the join time alone
+    EXPECT_TRUE(animated->resuming);
+    RunTo(31 + 49);
+    EXPECT_FALSE(Paused());
+    EXPECT_FALSE(receiver->paused);
+}
+
 TEST_F(Pause, ARequestPausesAtTheNextUpdateWithoutTheSound) {
     Build();
     menuComponent->RequestPause();

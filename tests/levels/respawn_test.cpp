@@ -338,26 +338,53 @@ TEST_F(RespawnTest, ASlowFadeToBlackIsWaitedForFrameByFrame) {
     EXPECT_EQ(FaderAlpha(), 0.0f);
 }
 
-TEST_F(RespawnTest, EveryFallStartsItsOwnSequenceAndLeavingIsOnlyNoted) {
-    World world(Scene({FallScene()}));
+TEST_F(RespawnTest, AFallIsOneSequenceForItsTargetMovedOnceBehindBlack) {
+    // A second volume with the same target, as a neighbour the body and its child may share.
+    World world(Scene({FallScene(), R"({"id": "volume2", "name": "Volume2", "components": [
+            {"type": "AudioSource", "clip": "ding", "playOnAwake": false},
+            {"type": "FallRespawn", "target": {"ref": "falling"}, "sound": {"ref": "volume2", "component": "AudioSource"},
+             "spawnPoint": {"ref": "spawn"}}]})"}));
     ASSERT_TRUE(world.Load());
     Step();
     LogCapture log;
-    Enter(Fall(), game::PlayerTag);
-    Step(20);
-    Enter(Fall(), game::InteractTag);
-    EXPECT_EQ(Plays("Volume"), 2);
+    Enter(Fall(), game::PlayerTag);  // the body...
+    Step(2);
+    Enter(Fall(), game::InteractTag);  // ...and its interact child two frames later
+    Enter(GameObject::Find("Volume2")->GetComponent<game::FallRespawn>(), game::PlayerTag);
+    EXPECT_EQ(Plays("Volume") + Plays("Volume2"), 1);
     for (const char* tag : {game::PlayerTag, game::PlayerTwoTag}) {
         auto other = levels_test::Toucher(tag);
         Fall()->OnTriggerExit(other);
     }
     EXPECT_EQ(log.Count("left the fall volume"), 1);
-    StepUntilBack(200);
-    Move("Falling", Vector3(0, -20, 0));  // falls again before the second sequence ends
-    EXPECT_GT(StepUntilBack(200), 0);
+    ASSERT_GT(StepUntilBack(200), 0);
+    EXPECT_EQ(FaderAlpha(), 1.0f);  // moved behind black
+    Move("Falling", Vector3(5, 1, 5));  // walks off once it can see again
     Step(200);
+    ExpectAt(Position("Falling"), Vector3(5, 1, 5));  // never moved a second time
     EXPECT_EQ(FaderAlpha(), 0.0f);
+    EXPECT_EQ(log.Count("fading to black"), 1);
+    EXPECT_EQ(log.Count("fading from black"), 1);
+
+    // The sequence over, the next fall is a new one.
+    Enter(Fall(), game::InteractTag);
+    EXPECT_EQ(Plays("Volume"), 2);
+    EXPECT_GT(StepUntilBack(200), 0);
     EXPECT_EQ(log.Count(engine::LogLevel::Error), 0);
+}
+
+TEST_F(RespawnTest, AFallWhoseFadeToBlackWasDroppedAsksAgainBeforeTheMove) {
+    World world(Scene({FallScene()}));
+    ASSERT_TRUE(world.Load());
+    Step();
+    game::ScreenFader::instance->canvasGroup->setAlpha(1.0f);
+    game::ScreenFader::instance->FadeFromBlack();  // busy when the fall comes
+    Step(30);
+    Enter(Fall(), game::PlayerTag);
+    ASSERT_GT(StepUntilBack(300), 0);
+    EXPECT_EQ(FaderAlpha(), 1.0f);
+    Step(70);
+    EXPECT_EQ(FaderAlpha(), 0.0f);
 }
 
 TEST_F(RespawnTest, WithoutAFaderTheSequencesStopAtTheirFirstFade) {

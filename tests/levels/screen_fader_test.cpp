@@ -125,19 +125,18 @@ TEST_F(FaderTest, RequestsWhileFadingAreDroppedNotQueued) {
     EXPECT_EQ(listener->inStarted, 1);
 }
 
-TEST_F(FaderTest, FadeFromBlackOnAClearLayerStillTakesTheWholeDuration) {
+TEST_F(FaderTest, AFadeWithNothingToChangeEndsAtOnceAndLeavesTheFaderFree) {
     auto fader = MakeFader("fader", 0.0f);
     Step();
-    fader->FadeFromBlack();
-    for (int i = 0; i < 3; ++i) {
-        Step(1, 0.25);
-        EXPECT_TRUE(fader->busy);
-        EXPECT_EQ(Alpha(fader), 0.0f);
-    }
-    Step(1, 0.25);
+    fader->FadeFromBlack();  // already clear
     EXPECT_FALSE(fader->busy);
     EXPECT_EQ(listener->inStarted, 1);
     EXPECT_EQ(listener->inFinished, 1);
+    fader->FadeToBlack();  // taken, not dropped
+    EXPECT_TRUE(fader->busy);
+    Step(4, 0.25);
+    EXPECT_EQ(Alpha(fader), 1.0f);
+    EXPECT_EQ(listener->outFinished, 1);
 }
 
 TEST_F(FaderTest, ZeroDurationEndsOnTheNextFrameEvenWhilePaused) {

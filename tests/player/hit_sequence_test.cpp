@@ -256,14 +256,15 @@ TEST_F(PlayerTwo, OtherButtonsPulseTheCounterPauseJoinsAndConfirmRegroups) {
     // The second Pause at frame 30 did nothing.
     EXPECT_NEAR(respawn_->joinTime, 10 / 60.0, 1e-4);
 
-    // Confirm regroups: the key, the join behaviour and the join time again.
+    // Confirm regroups: the key and the join behaviour again; the join time stays the join's, so
+    // the regrouping Confirm still counts for the pause menu.
     engine::PlayerPrefs::DeleteKey(game::PlayerTwoJoined);
     Find<game::PlayerTwoJoinBehaviour>("Join")->setEnabled(false);
     body_->transform().setPosition({-3, 0, 0});
     RunTo(200);
     EXPECT_TRUE(JoinOn());
     EXPECT_EQ(engine::PlayerPrefs::GetInt(game::PlayerTwoJoined, 0), 1);
-    EXPECT_NEAR(respawn_->joinTime, 200 / 60.0, 1e-4);
+    EXPECT_NEAR(respawn_->joinTime, 10 / 60.0, 1e-4);
     RunTo(280);
     EXPECT_NEAR(At2().x, 5.0f, 1e-4);
     EXPECT_EQ(Plays("ArrivalSound"), 2);

@@ -154,3 +154,64 @@ TEST(FallRun, EveryFallIsOneRespawnBackToTheLastCheckpoint) {
 }
 
 }  // namespace
+
+namespace {
+
+// Falls into a volume that puts its target back itself. The target's body and its interact child
+// both enter: the player still sees one fade down, one move behind black and one fade up.
+struct VolumeFall {
+    const char* name;
+    int scene;
+    const char* script;  // the walk until the fall; let go once it has fallen
+    const char* volume;  // the volume's object name
+    const char* target;  // the target's id
+    const char* mover;   // the input player that walks
+};
+const VolumeFall kVolumeFalls[] = {
+    {"level-3-far-end", 3, "0.5 player0 MoveVertical -1\n0.5 player0 Run down\n", "FallVolume", "player_one",
+     "player0"},
+    {"level-3-player-two-deep", 3,
+     "0.5 player1 Pause down\n0.55 player1 Pause up\n2.5 player1 MoveVertical -1\n2.5 player1 Run down\n",
+     "PlayerTwoDeepFall", "player_two", "player1"},
+};
+
+bool IsLog(const json& e, const char* text) { return e.value("event", "") == "log" && e.value("text", "") == text; }
+
+TEST(FallRun, AFallIntoAVolumeIsOneFadeDownOneMoveBehindBlackAndOneFadeUp) {
+    for (const VolumeFall& f : kVolumeFalls) {
+        SCOPED_TRACE(f.name);
+        auto walk = Play(std::string("volume-fall-") + f.name, f.scene, 20, f.script);
+        ASSERT_EQ(walk.exitCode, 0) << walk.output;
+        const json first = FirstEvent(walk, "trigger", [&](const json& e) {
+            return e.value("message", "") == "OnTriggerEnter" && e.value("object", "") == f.volume;
+        });
+        ASSERT_FALSE(first.is_null());
+        const double fell = first["realtime"].get<double>();
+
+        std::ostringstream script;
+        script << f.script << fell + 0.05 << " " << f.mover << " MoveVertical 0\n"
+               << fell + 0.05 << " " << f.mover << " Run up\n";
+        auto back = Play(std::string("volume-fall-back-") + f.name, f.scene, fell + 3.5, script.str());
+        ASSERT_EQ(back.exitCode, 0) << back.output;
+        for (auto& e : back.trace) EXPECT_NE(e.value("level", ""), "error") << e.dump();
+        EXPECT_EQ(Count(back, fell, [](const json& e) { return IsLog(e, "Screen fader: fading to black"); }), 1);
+        EXPECT_EQ(Count(back, fell, [](const json& e) { return IsLog(e, "Screen fader: fading from black"); }), 1);
+
+        // Where the volume's spawn point is, and the target there, not moved a second time.
+        const json* volume = nullptr;
+        for (auto& o : back.dump["objects"])
+            if (o["name"] == f.volume) volume = &o;
+        ASSERT_NE(volume, nullptr);
+        const json* spawn = nullptr;
+        for (auto& c : (*volume)["components"])
+            if (c["type"] == "FallRespawn") spawn = FindObject(back.dump, c["fields"]["spawnPoint"]["ref"].get<std::string>());
+        ASSERT_NE(spawn, nullptr);
+        const json* target = FindObject(back.dump, f.target);
+        ASSERT_NE(target, nullptr);
+        for (int axis : {0, 2})
+            EXPECT_NEAR((*target)["position"][axis].get<double>(), (*spawn)["position"][axis].get<double>(), 0.75);
+        EXPECT_NEAR((*target)["position"][1].get<double>(), (*spawn)["position"][1].get<double>(), 0.5);
+    }
+}
+
+}  // namespace

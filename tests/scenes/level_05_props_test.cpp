@@ -5,6 +5,8 @@
 // trotting alongside.
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "tests/scenes/run_game.h"
 
 using namespace scenes_test;
@@ -200,10 +202,43 @@ TEST_F(Level05Props, TheThrowerThrewOnceWhilePlayerOneWaitedAndStoppedAfter) {
     EXPECT_TRUE(Enabled(dump, "thrower_idle_2", "Animation"));
     EXPECT_EQ(Fields(dump, "thrower_ring", "ControlSwitchZone")["throwLead"], 1.4f);
     EXPECT_NEAR(Object(dump, "thrower_hat")["rotation"][0].get<double>(), 0.0, 1e-3);
-    // One ball: the launcher runs only while player one stands in the ring.
+    // One ball: the launcher runs only while player one stands in the ring; it has left the
+    // world since.
+    auto launched = Events(*run, [](const json& e) {
+        return e.value("event", "") == "trigger" && e.value("message", "") == "OnTriggerEnter" &&
+               e.value("object", "") == "ThrowerRing" && e.value("other", "") == "ThrownBall(Clone)";
+    });
+    EXPECT_EQ(launched.size(), 1u);
     int balls = 0;
     for (auto& o : dump["objects"]) balls += o["name"] == "ThrownBall(Clone)";
-    EXPECT_EQ(balls, 1);
+    EXPECT_EQ(balls, 0);
+}
+
+// Player one stands in the thrower's ring for half a minute: the balls roll off the ground and
+// are gone before any volume that catches a falling player, so nobody is faded out or moved.
+TEST(Level05Thrower, BallsLeaveTheWorldWithoutSettingOffAFall) {
+    auto dir = ScratchDir("l5-thrower");
+    WriteFile(dir / "input.txt", "0.5 player0 Run down\n0.5 player0 MoveVertical 1\n12.85 player0 MoveVertical 0\n");
+    auto run = RunGame(dir, "--headless --scene 5 --build \"" + SourceScenes() + "\" --input \"" +
+                                (dir / "input.txt").string() + "\" --seconds 45");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    std::set<std::string> catches;
+    for (auto& o : run.dump["objects"])
+        for (auto& c : o["components"])
+            if (c["type"] == "RespawnTrigger" || c["type"] == "FallRespawn") catches.insert(o["name"].get<std::string>());
+    ASSERT_FALSE(catches.empty());
+    int thrown = 0;
+    for (auto& e : run.trace) {
+        if (e.value("event", "") != "trigger" || e.value("other", "") != "ThrownBall(Clone)") continue;
+        thrown += e.value("object", "") == "ThrowerRing" && e.value("message", "") == "OnTriggerEnter";
+        EXPECT_FALSE(catches.count(e.value("object", ""))) << e;
+    }
+    EXPECT_GE(thrown, 15);
+    for (auto& e : run.trace)
+        EXPECT_FALSE(e.value("event", "") == "log" && e.value("text", "") == "Screen fader: fading to black") << e;
+    int alive = 0;
+    for (auto& o : run.dump["objects"]) alive += o["name"] == "ThrownBall(Clone)";
+    EXPECT_LE(alive, 3);
 }
 
 TEST_F(Level05Props, ThePlatformCarriedPlayerOneUntilTheySteppedOff) {

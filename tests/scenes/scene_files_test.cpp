@@ -3,6 +3,8 @@
 // the messages sent to it, and every message a scene can send finds a receiver.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <map>
 #include <set>
 
@@ -236,6 +238,49 @@ TEST_F(ShippedScenes, TheHubHasAPortalToEveryLevel) {
         opened = need;
         available += pickups[index];
         EXPECT_GE(pickups[index], 12) << "level " << index;
+    }
+}
+
+// Every effect a zone clones into the world removes itself once it has played, so entering and
+// leaving a zone all level long leaves no dead clones behind.
+TEST(ShippedPrefabs, EveryClonedEffectDestroysItselfOnceItHasPlayed) {
+    const std::filesystem::path dir = std::filesystem::path(SOURCE_DIR) / "scenes";
+    std::set<std::string> effects;
+    // The prefabs named by effect fields, wherever they sit in a scene file.
+    auto collect = [&](const json& j) {
+        std::vector<const json*> stack{&j};
+        while (!stack.empty()) {
+            const json* v = stack.back();
+            stack.pop_back();
+            if (v->is_object())
+                for (auto& [key, value] : v->items()) {
+                    if (key == "effectPrefab" && value.is_object() && value.contains("prefab"))
+                        effects.insert(value["prefab"].get<std::string>());
+                    stack.push_back(&value);
+                }
+            else if (v->is_array())
+                for (auto& value : *v) stack.push_back(&value);
+        }
+    };
+    for (auto& entry : std::filesystem::recursive_directory_iterator(dir))
+        if (entry.path().extension() == ".json") {
+            std::ifstream in(entry.path());
+            collect(json::parse(in, nullptr, false));
+        }
+    ASSERT_FALSE(effects.empty());
+    for (const std::string& name : effects) {
+        SCOPED_TRACE(name);
+        std::ifstream in(dir / "prefabs" / (name + ".json"));
+        const json prefab = json::parse(in, nullptr, false);
+        int systems = 0;
+        for (auto& o : prefab["objects"])
+            for (auto& c : o["components"])
+                if (c["type"] == "ParticleSystem") {
+                    ++systems;
+                    EXPECT_EQ(c.value("loop", true), false);
+                    EXPECT_EQ(c.value("stopAction", ""), "Destroy");
+                }
+        EXPECT_GT(systems, 0);
     }
 }
 

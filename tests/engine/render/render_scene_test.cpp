@@ -293,6 +293,29 @@ TEST_F(RenderSceneTest, ParticlesPlayForTheirDurationUnlessLooping) {
     EXPECT_FALSE(ever->isPlaying());
 }
 
+TEST_F(RenderSceneTest, TheDestroyStopActionRemovesTheObjectOnceItHasPlayed) {
+    Spawn(R"({"objects": [
+      {"id": "burst", "name": "Burst", "components": [
+         {"type": "ParticleSystem", "loop": false, "duration": 0.3, "startLifetime": 0.4, "emissionRate": 30,
+          "stopAction": "Destroy"}]},
+      {"id": "idle", "name": "Idle", "components": [
+         {"type": "ParticleSystem", "playOnAwake": false, "stopAction": "Destroy"}]},
+      {"id": "kept", "name": "Kept", "components": [
+         {"type": "ParticleSystem", "loop": false, "duration": 0.3, "startLifetime": 0.4}]}]})");
+    Runtime::Get().RunFrames(30);  // stopped at 0.3 s, its particles live on
+    ASSERT_TRUE(GameObject::Find("Burst"));
+    EXPECT_GT(GameObject::Find("Burst")->GetComponent<ParticleSystem>()->particleCount(), 0);
+    Runtime::Get().RunFrames(20);  // the last particle is gone at 0.7 s
+    EXPECT_FALSE(GameObject::Find("Burst"));
+    EXPECT_TRUE(GameObject::Find("Idle"));  // never played
+    EXPECT_TRUE(GameObject::Find("Kept"));  // no stop action
+
+    std::string error;
+    EXPECT_FALSE(SceneLoader::Spawn(
+        R"({"objects": [{"id": "o7", "components": [{"type": "ParticleSystem", "stopAction": "Explode"}]}]})", error));
+    EXPECT_NE(error.find("stopAction"), std::string::npos) << error;
+}
+
 TEST_F(RenderSceneTest, ParticlePlayReachesByMessage) {
     Spawn(R"({"objects": [{"id": "p", "name": "Burst", "components": [
       {"type": "ParticleSystem", "playOnAwake": false}]}]})");
