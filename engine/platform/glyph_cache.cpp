@@ -192,6 +192,8 @@ std::vector<GlyphCache::Quad> GlyphCache::Layout(std::string_view text, int pixe
         if (c == U'\n') lines.emplace_back();
         else if (c != U'\r') lines.back().push_back(c);
     });
+    // A negative spacing stacks the lines upwards: the first one ends at the bottom.
+    if (lineSpacing < 0) std::reverse(lines.begin(), lines.end());
     std::vector<float> widths;
     float blockWidth = 0;
     for (const auto& line : lines) {

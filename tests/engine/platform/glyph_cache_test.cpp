@@ -55,6 +55,20 @@ TEST_F(GlyphCacheTest, TextSitsInItsBoxAsItsAnchorSays) {
     }
 }
 
+TEST_F(GlyphCacheTest, ANegativeLineSpacingStacksTheLinesUpwards) {
+    // The first line has one glyph, the second two; a line's height is where its glyphs' boxes top out.
+    for (float spacing : {1.0f, -1.0f}) {
+        SCOPED_TRACE(spacing);
+        auto q = cache_.Layout("I\nII", 20, engine::FontStyle::Normal, Rect(0, 0, 500, 100), TextAnchor::UpperLeft,
+                               TextAlignment::Left, spacing, true);
+        ASSERT_EQ(q.size(), 3u);
+        auto sameLine = [](const GlyphCache::Quad& a, const GlyphCache::Quad& b) { return a.y1 == b.y1; };
+        const GlyphCache::Quad& first = sameLine(q[1], q[2]) ? q[0] : sameLine(q[0], q[1]) ? q[2] : q[1];
+        const GlyphCache::Quad& second = &first == &q[0] ? q[1] : q[0];
+        EXPECT_EQ(first.y1 > second.y1, spacing > 0);
+    }
+}
+
 TEST_F(GlyphCacheTest, EveryScriptOfTheMenuHasGlyphsAndTagsAreDropped) {
     // Latin, Cyrillic, Greek, Arabic from DejaVu; Chinese, Japanese, Korean from the CJK font.
     for (const char* text : {"Einstellungen", "Настройки", "Ρυθμίσεις", "الإعدادات"})
