@@ -404,7 +404,7 @@ INSTANTIATE_TEST_SUITE_P(
              }},
         // 20: killed a second after the fall's fade that wrote the save file, with three pickups
         // since the start: the store on disk has them too, so the next run keeps them.
-        Case{"killed_after_a_fade", {{"walk.txt", kLevelThreeFall}}, kLevelThreeRun + " --seconds 200", 137, {},
+        Case{"killed_after_a_fade", {{"walk.txt", kLevelThreeFall}}, kLevelThreeRun + " --seconds 600", 137, {},
              [](const fs::path& dir, const GameRun&) {
                  StoreAndSaveHoldThePickups(dir);
                  fs::create_directories(dir / "next");
