@@ -41,6 +41,9 @@ void DesktopDisplay::ApplyMode(const Resolution& mode, FullScreenMode fullScreen
         SDL_DisplayMode closest;
         if (SDL_GetClosestDisplayMode(std::max(0, SDL_GetWindowDisplayIndex(window_)), &m, &closest))
             SDL_SetWindowDisplayMode(window_, &closest);
+        // Without a window manager (a bare X server) the full-screen request alone leaves the
+        // window at its old size while SDL reports the new one: the picture would fill only a corner.
+        SDL_SetWindowSize(window_, mode.width, mode.height);
         SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN);
     } else {
         SDL_SetWindowFullscreen(window_, 0);
