@@ -30,8 +30,10 @@ std::vector<Resolution> DesktopDisplay::Modes() const {
     return modes;
 }
 
-void DesktopDisplay::ApplyMode(const Resolution& mode, bool fullScreen) {
-    if (fullScreen) {
+void DesktopDisplay::ApplyMode(const Resolution& mode, FullScreenMode fullScreenMode) {
+    if (fullScreenMode == FullScreenMode::FullScreenWindow) {
+        SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP);
+    } else if (fullScreenMode == FullScreenMode::ExclusiveFullScreen) {
         SDL_DisplayMode m{};
         m.w = mode.width;
         m.h = mode.height;
@@ -39,11 +41,22 @@ void DesktopDisplay::ApplyMode(const Resolution& mode, bool fullScreen) {
         SDL_DisplayMode closest;
         if (SDL_GetClosestDisplayMode(std::max(0, SDL_GetWindowDisplayIndex(window_)), &m, &closest))
             SDL_SetWindowDisplayMode(window_, &closest);
+        // Without a window manager (a bare X server) the full-screen request alone leaves the
+        // window at its old size while SDL reports the new one: the picture would fill only a corner.
+        SDL_SetWindowSize(window_, mode.width, mode.height);
         SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN);
     } else {
         SDL_SetWindowFullscreen(window_, 0);
         SDL_SetWindowSize(window_, mode.width, mode.height);
     }
+}
+
+FullScreenMode DesktopDisplay::CurrentFullScreenMode() const {
+    const Uint32 flags = SDL_GetWindowFlags(window_);
+    // The desktop flag holds the exclusive bit as well.
+    if ((flags & SDL_WINDOW_FULLSCREEN_DESKTOP) == SDL_WINDOW_FULLSCREEN_DESKTOP) return FullScreenMode::FullScreenWindow;
+    if (flags & SDL_WINDOW_FULLSCREEN) return FullScreenMode::ExclusiveFullScreen;
+    return FullScreenMode::Windowed;
 }
 
 void DesktopDisplay::ApplyVSyncCount(int count) { SDL_GL_SetSwapInterval(count > 0 ? 1 : 0); }

@@ -11,6 +11,7 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
+#include <utility>
 
 #include "engine/platform/png_file.h"
 
@@ -170,6 +171,26 @@ TEST_F(DesktopWindowTest, HubReachedFromTheTitleShowsTheAvenueNotAWhiteScreen) {
             blue += p.b >= 150 && p.b - p.r >= 90 && p.b - p.g >= 60;
         }
     EXPECT_GT(blue, 2000) << "player one in view";
+}
+
+// The title applies the stored display mode, full screen: on a bare X server (no window manager)
+// the window has to take the mode's size itself, or the picture fills only its old corner.
+TEST_F(DesktopWindowTest, AStoredFullScreenModeFillsTheWholeScreen) {
+    if (std::system("command -v xvfb-run > /dev/null 2>&1") != 0) GTEST_SKIP() << "needs xvfb-run for a 1920x1080 screen";
+    fs::path dir = Scratch("fullscreen");
+    fs::create_directories(dir / "data");
+    WriteInput(dir / "data/prefs.json",
+               R"({"format": "engine-prefs", "version": 1, "entries": {"Resolution": {"int": 0}}})");
+    GameRun r = Exec(dir, "xvfb-run -a -s \"-screen 0 1920x1080x24\" ",
+                     "--scene 1 --frames 30 --screenshot \"" + (dir / "title.png").string() + "\" --data-dir \"" +
+                         (dir / "data").string() + "\"");
+    if (r.output.find("game: no window") != std::string::npos) GTEST_SKIP() << "no window could be opened: " << r.output;
+    ASSERT_EQ(r.exitCode, 0) << r.output;
+    Shot(dir / "title.png");
+    ASSERT_EQ(width_, 1920);
+    ASSERT_EQ(height_, 1080);
+    for (auto [x, y] : {std::pair{5, 5}, {1914, 5}, {1914, 1074}, {5, 1074}})
+        Near(At(x, y), kSky, 3, "the sky at " + std::to_string(x) + ", " + std::to_string(y));
 }
 
 TEST_F(DesktopWindowTest, WindowRunRecordingReplaysHeadlessToTheSameState) {
