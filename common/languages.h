@@ -28,10 +28,11 @@ inline constexpr int RightToLeftLanguage = LanguageArabic;
 
 // The settings panel's language names, each written in its own language, so a player can
 // find theirs whatever language is showing. Arabic is stored as the tables hand Arabic out,
-// characters reversed ("العربية" backwards), for text laid out left to right.
+// in its joined letter forms with the characters reversed ("العربية" joined, backwards), for
+// text laid out left to right a code point a glyph.
 inline constexpr std::array<const char*, LanguageCount> LanguageNames = {
     "English", "Русский", "Español",  "Italiano", "中文",   "Français", "Português", "Nederlands",
-    "Deutsch", "日本語",  "Türkçe",   "ةيبرعلا",  "Polski", "Dansk",    "한국어",    "Svenska",
+    "Deutsch", "日本語",  "Türkçe",   "ﺔﻴﺑﺮﻌﻟﺍ",  "Polski", "Dansk",    "한국어",    "Svenska",
 };
 
 // Short codes of the columns, as the text tables in frontend/texts/ key them.
@@ -50,8 +51,9 @@ inline constexpr const char* CompactLabelName = "CompactLabel";
 // A text group on an object of this name sizes its long entries by their length.
 inline constexpr const char* LongTextGroupName = "LongTextGroup";
 
-// Between width and height on the settings panel's resolution label.
-inline constexpr const char* ResolutionSeparator = " x ";
+// Between width and height on the settings panel's resolution label: the multiplication sign,
+// which reads the same in every language (a Latin x would be a letter).
+inline constexpr const char* ResolutionSeparator = " × ";
 inline constexpr const char* ResolutionListStartLog = "Title menu: reading the screen's resolutions";
 inline constexpr const char* ResolutionListDoneLog = "Title menu: resolutions read";
 

@@ -104,7 +104,8 @@ void TitleMenu::CloseSettings() {
     resolutionIndex = PlayerPrefs::GetInt(PrefResolutionIndex, PrefResolutionIndexDefault);
     if (ResolutionListed(resolutionIndex)) {
         const engine::Resolution& r = resolutions[static_cast<size_t>(resolutionIndex)];
-        engine::Screen::SetResolution(r.width, r.height, true);
+        engine::Screen::SetResolution(
+            r.width, r.height, DisplayModeOf(PlayerPrefs::GetInt(PrefThreeWayOption, PrefThreeWayOptionDefault)));
     }
 }
 
@@ -174,17 +175,37 @@ bool TitleMenu::ResolutionListed(int index) const {
     return index >= 0 && index < static_cast<int>(resolutions.size());
 }
 
+engine::FullScreenMode TitleMenu::DisplayModeOf(int option) {
+    switch (option) {
+        case kWindowedOption: return engine::FullScreenMode::Windowed;
+        case kBorderlessOption: return engine::FullScreenMode::FullScreenWindow;
+        default: return engine::FullScreenMode::ExclusiveFullScreen;
+    }
+}
+
+int TitleMenu::OptionOf(engine::FullScreenMode mode) {
+    switch (mode) {
+        case engine::FullScreenMode::Windowed: return kWindowedOption;
+        case engine::FullScreenMode::FullScreenWindow: return kBorderlessOption;
+        default: return kFullScreenOption;
+    }
+}
+
 void TitleMenu::LoadSettings() {
     resolutionIndex = PlayerPrefs::GetInt(PrefResolutionIndex, PrefResolutionIndexAtLoad);
     language = PlayerPrefs::GetInt(PrefLanguage, 0);
     // A damaged store must not leave every label lookup failing.
     if (language < 0 || language >= LanguageCount) language = 0;
     LanguageLabel();
-    threeWayOption = PlayerPrefs::GetInt(PrefThreeWayOption, PrefThreeWayOptionDefault);
+    // Nothing stored: the option names the mode the display is in, so the row tells the truth.
+    threeWayOption = PlayerPrefs::GetInt(PrefThreeWayOption, OptionOf(engine::Screen::fullScreenMode()));
     OptionLabel();
     SaveDisplay();
     quality = PlayerPrefs::GetInt(PrefQualityLevel, PrefQualityLevelDefault);
     ApplyQuality();
+    // The label names the stored level in the stored language from the start, not the
+    // scene's placeholder.
+    if (quality >= 0 && quality < kQualityLevels) QualityLabel();
     // Shown only: the engine's setting changes when the player toggles.
     verticalSync = PlayerPrefs::GetInt(PrefVSync, PrefVSyncDefault);
     VSyncIcon();
@@ -226,7 +247,7 @@ void TitleMenu::ShowResolution() {
     engine::Resolution shown = engine::Screen::currentResolution();
     if (ResolutionListed(resolutionIndex)) {
         shown = resolutions[static_cast<size_t>(resolutionIndex)];
-        engine::Screen::SetResolution(shown.width, shown.height, true);
+        engine::Screen::SetResolution(shown.width, shown.height, DisplayModeOf(threeWayOption));
     }
     resolutionLabel->setText(std::to_string(shown.width) + ResolutionSeparator + std::to_string(shown.height));
 }

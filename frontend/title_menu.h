@@ -38,6 +38,9 @@ public:
     static constexpr int kContinueRow = 1;  // ...and once a game was started
     static constexpr int kOptionValues = 3;
     static constexpr int kOptionFirstRow = 7;  // table 0 rows of the option's labels, value 0 first
+    static constexpr int kFullScreenOption = 0;
+    static constexpr int kWindowedOption = 1;
+    static constexpr int kBorderlessOption = 2;
     static constexpr int kQualityLevels = 6;
     static constexpr int kQualityFirstRow = 11;  // table 0 rows of the quality labels, level 0 first
 
@@ -130,6 +133,10 @@ public:
 
 private:
     bool ResolutionListed(int index) const;
+    // The three-way option is the display mode: 0 full screen, 1 a window, 2 a borderless
+    // window over the whole desktop. Out-of-range values read as full screen.
+    static engine::FullScreenMode DisplayModeOf(int option);
+    static int OptionOf(engine::FullScreenMode mode);
 };
 
 }  // namespace game

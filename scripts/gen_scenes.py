@@ -43,6 +43,8 @@ LEVELS = [
 HAND_MADE = {5}
 # Level 3 (hand-made) sits first in the hub, open from the start.
 LEVEL3_HUB = (3, 1, 6)
+# The levels in the order of their names' rows in text table 2.
+LEVEL_NAME_ROWS = [3, 5, 6, 7, 8, 9, 12, 13, 14]
 
 # The counter key that each level's tally keeps.
 SLOT = {3: 0, 5: 1, 6: 2, 7: 3, 8: 4, 9: 5, 12: 6, 13: 7, 14: 7}
@@ -193,7 +195,8 @@ def prefab_fader():
 def prefab_level_hud():
     # The message-target object: the counter, the fader of the renderers that the level gate
     # and the hazards announce, and the impact effects of hits and breakables. The two notices
-    # are the level gate's refusal.
+    # are the level gate's refusal. The HUD brings the scene's text table and keeps its texts in
+    # the saved language.
     return {"objects": [
         {"id": "hud", "name": "CollectibleHud", "tag": "CollectibleCounter", "components": [
             {"type": "Canvas", "sortingOrder": 50},
@@ -225,8 +228,12 @@ def prefab_level_hud():
         {"id": "notice_text", "name": "GateNoticeText", "parent": "hud", "components": [
             {"type": "RectTransform", "anchorMin": [0.5, 0.5], "anchorMax": [0.5, 0.5],
              "sizeDelta": [500, 60], "anchoredPosition": [0, 120]},
-            {"type": "Text", "text": "Show the three lights first", "font": "ui_font", "fontSize": 28,
+            {"type": "Text", "text": "Light the three lights first", "font": "ui_font", "fontSize": 28,
              "alignment": 4, "color": [1, 1, 1, 0]}]},
+        {"id": "texts", "name": "HudTexts", "parent": "hud", "components": [
+            {"type": "LocalizationTable", "rightToLeftFont": "ui_font_rtl"},
+            {"type": "LocalizedTextGroup", "entries": [
+                {"text": ref("notice_text", "Text"), "table": 1, "row": 11}]}]},
     ]}
 
 
@@ -966,6 +973,7 @@ def hub():
 
     branches = [(3, LEVEL3_HUB[1], LEVEL3_HUB[2], None, 0)] + [
         (idx, sidex, z, kind, thr) for idx, _, _, _, thr, sidex, z, kind in LEVELS]
+    sign_texts = []
     for idx, sx, z, kind, thr in branches:
         tag = "%02d" % idx
         bridge = {"id": "bridge_" + tag, "name": "Bridge%s" % tag, "position": [sx * 6, -0.5, z],
@@ -987,6 +995,13 @@ def hub():
         objs.append({"id": "sign_" + tag, "name": "Sign%s" % tag, "position": [sx * 4, 2.2, z - 2.5],
                      "components": [{"type": "TextMesh", "text": "%d" % idx if kind is None else
                                      "%d  (%d)" % (idx, thr), "font": "ui_font", "characterSize": 0.15}]})
+        # The level's name, over the collectibles its bridge asks for.
+        entry = {"textMesh": ref("sign_" + tag, "TextMesh"), "table": 2, "row": LEVEL_NAME_ROWS.index(idx)}
+        if kind is not None:
+            entry.update({"extra": "\n(%d)" % thr, "noSeparator": True})
+        sign_texts.append(entry)
+    objs.append({"id": "sign_texts", "name": "SignTexts", "components": [
+        {"type": "LocalizedTextGroup", "entries": sign_texts}]})
     objs.append(fall_catch("fall_below", (0, -10, 29), (80, 4, 100)))
     objs.append(deep_fall((0, DEEP_FALL_Y, 29), (200, 4, 200)))
 

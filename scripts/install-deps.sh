@@ -2,7 +2,7 @@
 # Installs the Debian packages the build needs, if any are missing.
 set -euo pipefail
 # With --fuzz also clang and libclang-rt-14-dev, for the libFuzzer targets (scripts/fuzz.sh).
-pkgs=(build-essential cmake nlohmann-json3-dev libgtest-dev libgmock-dev libbenchmark-dev pkgconf jq libutf8proc-dev
+pkgs=(build-essential cmake nlohmann-json3-dev libgtest-dev libgmock-dev libbenchmark-dev pkgconf jq libutf8proc-dev libfribidi-dev
       libsdl2-dev libepoxy-dev libfreetype-dev libstb-dev fonts-dejavu-core fonts-wqy-microhei
       xvfb xauth libgl1-mesa-dri)
 [ "${1:-}" = "--fuzz" ] && pkgs+=(clang libclang-rt-14-dev)

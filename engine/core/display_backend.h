@@ -15,7 +15,9 @@ public:
     // The display's mode before the game changes anything.
     virtual Resolution DesktopMode() const = 0;
     // Called at the end of the frame in which Screen.SetResolution was last called.
-    virtual void ApplyMode(const Resolution& mode, bool fullScreen) = 0;
+    virtual void ApplyMode(const Resolution& mode, FullScreenMode fullScreenMode) = 0;
+    // The mode the display is really in (a window manager may refuse or undo a request).
+    virtual FullScreenMode CurrentFullScreenMode() const = 0;
     virtual void ApplyQualityLevel(int level, bool applyExpensiveChanges) = 0;
     virtual void ApplyVSyncCount(int count) = 0;
     virtual void ApplyAntiAliasing(int samples) = 0;

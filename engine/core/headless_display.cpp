@@ -20,13 +20,16 @@ void HeadlessDisplay::Reset() {
     modes_ = DefaultModes();
     applied_.clear();
     modeChanges_ = 0;
+    currentMode_ = FullScreenMode::Windowed;
     qualityLevel_ = vSyncCount_ = antiAliasing_ = -1;
 }
 
-void HeadlessDisplay::ApplyMode(const Resolution& mode, bool fullScreen) {
+void HeadlessDisplay::ApplyMode(const Resolution& mode, FullScreenMode fullScreenMode) {
     ++modeChanges_;
+    currentMode_ = fullScreenMode;
     if (applied_.size() >= kAppliedKept) applied_.erase(applied_.begin());
-    applied_.push_back({mode, fullScreen, Runtime::Get().clock().frameCount});
+    applied_.push_back({mode, fullScreenMode != FullScreenMode::Windowed, fullScreenMode,
+                        Runtime::Get().clock().frameCount});
 }
 
 std::string HeadlessDisplay::ModeText(const Resolution& mode) {

@@ -22,7 +22,11 @@ public:
 
     std::vector<Resolution> Modes() const override { return modes_; }
     Resolution DesktopMode() const override { return {1280, 720, 60}; }
-    void ApplyMode(const Resolution& mode, bool fullScreen) override;
+    void ApplyMode(const Resolution& mode, FullScreenMode fullScreenMode) override;
+    // A window until a mode is applied, then the last one applied.
+    FullScreenMode CurrentFullScreenMode() const override { return currentMode_; }
+    // Back to a window, as at the start of a run.
+    void ResetMode() { currentMode_ = FullScreenMode::Windowed; }
     void ApplyQualityLevel(int level, bool applyExpensiveChanges) override { qualityLevel_ = level; }
     void ApplyVSyncCount(int count) override { vSyncCount_ = count; }
     void ApplyAntiAliasing(int samples) override { antiAliasing_ = samples; }
@@ -31,6 +35,7 @@ public:
     struct Applied {
         Resolution mode;
         bool fullScreen;
+        FullScreenMode fullScreenMode;
         int frame;
     };
     const std::vector<Applied>& appliedModes() const { return applied_; }
@@ -48,6 +53,7 @@ private:
     std::vector<Resolution> modes_;
     std::vector<Applied> applied_;
     int modeChanges_ = 0;
+    FullScreenMode currentMode_ = FullScreenMode::Windowed;
     int qualityLevel_ = -1, vSyncCount_ = -1, antiAliasing_ = -1;
 };
 

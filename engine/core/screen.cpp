@@ -11,13 +11,12 @@ namespace engine {
 namespace {
 struct PendingMode {
     Resolution mode;
-    bool fullScreen;
+    FullScreenMode fullScreenMode;
 };
 struct DisplayState {
     DisplayBackend* backend = &HeadlessDisplay::Instance();
     std::vector<Resolution> modes;  // the last answer of the back end
     Resolution current = {1280, 720, 60};
-    bool fullScreen = false;
     std::optional<PendingMode> pending;
     int quality = 3;
     int vSync = 1;
@@ -34,7 +33,17 @@ void ResetDisplayState() {
     DisplayBackend* backend = D().backend;
     D() = DisplayState{};
     D().backend = backend;
+    HeadlessDisplay::Instance().ResetMode();
     D().current = backend->DesktopMode();
+}
+
+static const char* ModeName(FullScreenMode mode) {
+    switch (mode) {
+        case FullScreenMode::ExclusiveFullScreen: return "ExclusiveFullScreen";
+        case FullScreenMode::FullScreenWindow: return "FullScreenWindow";
+        case FullScreenMode::Windowed: return "Windowed";
+    }
+    return "Windowed";
 }
 
 // The frame's last step: the display takes the mode asked for during the frame.
@@ -43,17 +52,18 @@ void ApplyPendingDisplay() {
     PendingMode p = *D().pending;
     D().pending.reset();
     D().current = p.mode;
-    D().fullScreen = p.fullScreen;
-    D().backend->ApplyMode(p.mode, p.fullScreen);
+    D().backend->ApplyMode(p.mode, p.fullScreenMode);
     Trace::Event("resolution_applied", {{"width", p.mode.width},
                                         {"height", p.mode.height},
                                         {"refreshRate", p.mode.refreshRate},
-                                        {"fullscreen", p.fullScreen}});
+                                        {"fullscreen", p.fullScreenMode != FullScreenMode::Windowed},
+                                        {"fullScreenMode", ModeName(p.fullScreenMode)}});
 }
 
 int Screen::width() { return D().current.width; }
 int Screen::height() { return D().current.height; }
-bool Screen::fullScreen() { return D().fullScreen; }
+bool Screen::fullScreen() { return fullScreenMode() != FullScreenMode::Windowed; }
+FullScreenMode Screen::fullScreenMode() { return D().backend->CurrentFullScreenMode(); }
 const std::vector<Resolution>& Screen::resolutions() {
     // Assigning the same list again keeps its storage, so earlier references stay good.
     D().modes = D().backend->Modes();
@@ -62,10 +72,18 @@ const std::vector<Resolution>& Screen::resolutions() {
 Resolution Screen::currentResolution() { return D().current; }
 
 void Screen::SetResolution(int width, int height, bool fullscreen, int refreshRate) {
+    SetResolution(width, height, fullscreen ? FullScreenMode::ExclusiveFullScreen : FullScreenMode::Windowed,
+                  refreshRate);
+}
+
+void Screen::SetResolution(int width, int height, FullScreenMode mode, int refreshRate) {
     if (width <= 0 || height <= 0) return;
     int rate = refreshRate > 0 ? refreshRate : (D().pending ? D().pending->mode.refreshRate : D().current.refreshRate);
-    D().pending = PendingMode{{width, height, rate}, fullscreen};
-    Trace::Event("resolution", {{"width", width}, {"height", height}, {"fullscreen", fullscreen}});
+    D().pending = PendingMode{{width, height, rate}, mode};
+    Trace::Event("resolution", {{"width", width},
+                                {"height", height},
+                                {"fullscreen", mode != FullScreenMode::Windowed},
+                                {"fullScreenMode", ModeName(mode)}});
 }
 
 void Screen::SetBackend(DisplayBackend* backend) {

@@ -30,8 +30,10 @@ std::vector<Resolution> DesktopDisplay::Modes() const {
     return modes;
 }
 
-void DesktopDisplay::ApplyMode(const Resolution& mode, bool fullScreen) {
-    if (fullScreen) {
+void DesktopDisplay::ApplyMode(const Resolution& mode, FullScreenMode fullScreenMode) {
+    if (fullScreenMode == FullScreenMode::FullScreenWindow) {
+        SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP);
+    } else if (fullScreenMode == FullScreenMode::ExclusiveFullScreen) {
         SDL_DisplayMode m{};
         m.w = mode.width;
         m.h = mode.height;
@@ -47,6 +49,14 @@ void DesktopDisplay::ApplyMode(const Resolution& mode, bool fullScreen) {
         SDL_SetWindowFullscreen(window_, 0);
         SDL_SetWindowSize(window_, mode.width, mode.height);
     }
+}
+
+FullScreenMode DesktopDisplay::CurrentFullScreenMode() const {
+    const Uint32 flags = SDL_GetWindowFlags(window_);
+    // The desktop flag holds the exclusive bit as well.
+    if ((flags & SDL_WINDOW_FULLSCREEN_DESKTOP) == SDL_WINDOW_FULLSCREEN_DESKTOP) return FullScreenMode::FullScreenWindow;
+    if (flags & SDL_WINDOW_FULLSCREEN) return FullScreenMode::ExclusiveFullScreen;
+    return FullScreenMode::Windowed;
 }
 
 void DesktopDisplay::ApplyVSyncCount(int count) { SDL_GL_SetSwapInterval(count > 0 ? 1 : 0); }

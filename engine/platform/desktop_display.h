@@ -15,7 +15,9 @@ public:
     std::vector<Resolution> Modes() const override;
     // The window as it opened, so that a first run lays out as the headless screen does.
     Resolution DesktopMode() const override { return windowMode_; }
-    void ApplyMode(const Resolution& mode, bool fullScreen) override;
+    void ApplyMode(const Resolution& mode, FullScreenMode fullScreenMode) override;
+    // What the window's flags say, whatever was asked for.
+    FullScreenMode CurrentFullScreenMode() const override;
     void ApplyQualityLevel(int level, bool applyExpensiveChanges) override { qualityLevel_ = level; }
     void ApplyVSyncCount(int count) override;
     void ApplyAntiAliasing(int samples) override;

@@ -100,6 +100,7 @@ void RegisterUiComponents(TypeRegistry& registry) {
         .Property("horizontalAxis", &SIM::horizontalAxis, &SIM::setHorizontalAxis)
         .Property("verticalAxis", &SIM::verticalAxis, &SIM::setVerticalAxis)
         .Property("submitButton", &SIM::submitButton, &SIM::setSubmitButton)
+        .Property("secondSubmitButton", &SIM::secondSubmitButton, &SIM::setSecondSubmitButton)
         .Property("cancelButton", &SIM::cancelButton, &SIM::setCancelButton)
         .Property("inputActionsPerSecond", &SIM::inputActionsPerSecond, &SIM::setInputActionsPerSecond)
         .Property("repeatDelay", &SIM::repeatDelay, &SIM::setRepeatDelay)

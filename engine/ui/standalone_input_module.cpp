@@ -118,7 +118,9 @@ void StandaloneInputModule::SendSubmitAndCancel(EventSystem& eventSystem, const 
     GameObject* selected = eventSystem.currentSelectedGameObject().get();
     if (!selected) return;
     BaseEventData data(&eventSystem);
-    if (player.GetButtonDown(submitButton_))
+    const bool submit = player.GetButtonDown(submitButton_) ||
+                        (!secondSubmitButton_.empty() && player.GetButtonDown(secondSubmitButton_));
+    if (submit)
         ExecuteEvents::Execute<ISubmitHandler>(selected, "OnSubmit", [&](ISubmitHandler& h) { h.OnSubmit(data); });
     selected = eventSystem.currentSelectedGameObject().get();
     if (selected && player.GetButtonDown(cancelButton_))

@@ -28,6 +28,10 @@ public:
     void setVerticalAxis(std::string name) { verticalAxis_ = std::move(name); }
     const std::string& submitButton() const { return submitButton_; }
     void setSubmitButton(std::string name) { submitButton_ = std::move(name); }
+    // A second action that submits as well (empty: none), so that a menu confirms on the
+    // confirm key as on the jump key.
+    const std::string& secondSubmitButton() const { return secondSubmitButton_; }
+    void setSecondSubmitButton(std::string name) { secondSubmitButton_ = std::move(name); }
     const std::string& cancelButton() const { return cancelButton_; }
     void setCancelButton(std::string name) { cancelButton_ = std::move(name); }
     // Moves per second while a direction is held, after the repeat delay (seconds of real time).
@@ -60,6 +64,7 @@ private:
     std::string horizontalAxis_ = "MoveHorizontal";
     std::string verticalAxis_ = "MoveVertical";
     std::string submitButton_ = "Jump";
+    std::string secondSubmitButton_ = "Confirm";
     std::string cancelButton_ = "UICancel";
     float inputActionsPerSecond_ = 10.0f;
     float repeatDelay_ = 0.5f;

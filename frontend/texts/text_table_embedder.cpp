@@ -1,9 +1,12 @@
 #include "frontend/texts/text_table_embedder.h"
 
+#include <fribidi.h>
+
 #include <map>
 #include <nlohmann/json.hpp>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "common/languages.h"
 
@@ -44,7 +47,7 @@ json Parse(const std::string& path, std::string_view text) {
 }
 
 // One cell as a C++ expression: a raw string literal, or the constant it names.
-std::string Cell(const std::string& path, const std::string& where, const json& value) {
+std::string Cell(const std::string& path, const std::string& where, const json& value, bool joined) {
     if (!value.is_string()) Fail(path, where + ": expected a text");
     const std::string text = value.get<std::string>();
     if (text.empty()) Fail(path, where + ": empty text");
@@ -54,12 +57,45 @@ std::string Cell(const std::string& path, const std::string& where, const json& 
         return it->second;
     }
     if (text.find('\0') != std::string::npos) Fail(path, where + ": holds a NUL character");
-    if (text.find(std::string(")") + kDelimiter + "\"") != std::string::npos)
+    const std::string stored = joined ? JoinArabic(text) : text;
+    if (stored.find(std::string(")") + kDelimiter + "\"") != std::string::npos)
         Fail(path, where + ": holds the literal delimiter");
-    return std::string("R\"") + kDelimiter + "(" + text + ")" + kDelimiter + "\"";
+    return std::string("R\"") + kDelimiter + "(" + stored + ")" + kDelimiter + "\"";
 }
 
 }  // namespace
+
+std::string JoinArabic(std::string_view text) {
+    if (text.empty()) return std::string(text);
+    // A UTF-8 code point takes at least one byte, so the byte count bounds the letters.
+    std::vector<FriBidiChar> letters(text.size() + 1);
+    const FriBidiStrIndex length = fribidi_charset_to_unicode(
+        FRIBIDI_CHAR_SET_UTF8, text.data(), static_cast<FriBidiStrIndex>(text.size()), letters.data());
+    if (length <= 0) return std::string(text);
+    const auto n = static_cast<size_t>(length);
+    std::vector<FriBidiCharType> types(n);
+    std::vector<FriBidiBracketType> brackets(n);
+    std::vector<FriBidiLevel> levels(n);
+    std::vector<FriBidiArabicProp> joining(n);
+    fribidi_get_bidi_types(letters.data(), length, types.data());
+    fribidi_get_bracket_types(letters.data(), length, types.data(), brackets.data());
+    FriBidiParType direction = FRIBIDI_PAR_RTL;
+    if (!fribidi_get_par_embedding_levels_ex(types.data(), brackets.data(), length, &direction, levels.data()))
+        return std::string(text);
+    fribidi_get_joining_types(letters.data(), length, joining.data());
+    fribidi_join_arabic(types.data(), length, levels.data(), joining.data());
+    fribidi_shape_arabic(FRIBIDI_FLAGS_ARABIC, levels.data(), length, joining.data(), letters.data());
+    // A ligature takes its first letter's place and leaves a fill in the second's.
+    std::vector<FriBidiChar> kept;
+    kept.reserve(n);
+    for (size_t i = 0; i < n; ++i)
+        if (letters[i] != FRIBIDI_CHAR_FILL) kept.push_back(letters[i]);
+    std::string out(kept.size() * 4 + 1, '\0');
+    const FriBidiStrIndex bytes = fribidi_unicode_to_charset(
+        FRIBIDI_CHAR_SET_UTF8, kept.data(), static_cast<FriBidiStrIndex>(kept.size()), out.data());
+    out.resize(static_cast<size_t>(bytes > 0 ? bytes : 0));
+    return out;
+}
 
 std::string EmbedTable(int index, const std::string& path, std::string_view text) {
     if (index < 0 || index >= static_cast<int>(kTableRowCounts.size()))
@@ -93,7 +129,8 @@ std::string EmbedTable(int index, const std::string& path, std::string_view text
         for (int lang = 0; lang < game::LanguageCount; ++lang) {
             const char* code = game::LanguageCodes[static_cast<size_t>(lang)];
             if (!row.contains(code)) Fail(path, where + ": no text for '" + code + "'");
-            out += (lang ? ", " : "") + Cell(path, where + ", language '" + code + "'", row[code]);
+            out += (lang ? ", " : "") +
+                   Cell(path, where + ", language '" + code + "'", row[code], lang == game::LanguageArabic);
         }
         out += "},\n";
     }

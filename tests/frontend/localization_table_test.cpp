@@ -18,6 +18,7 @@
 #include "engine/text/utf8.h"
 #include "frontend/localization_table.h"
 #include "frontend/localization_texts.h"
+#include "frontend/texts/text_table_embedder.h"
 #include "tests/frontend/frontend_test.h"
 
 using namespace frontend_test;
@@ -65,7 +66,7 @@ TEST_F(LocalizationTableTest, LookupGivesTheCellOrTheFallback) {
         {0, 26, 0, "Press any button"},  // the last row
         {4, 9, 15, "Återuppta"},
         {0, 27, 0, game::MissingTextFallback},   // one past the last row
-        {1, 10, 3, game::MissingTextFallback},
+        {1, 12, 3, game::MissingTextFallback},
         {5, 0, 0, game::MissingTextFallback},    // no such table
         {-1, 0, 0, game::MissingTextFallback},
         {5, -1, 99, game::MissingTextFallback},  // an unknown table is never indexed
@@ -96,9 +97,10 @@ TEST_F(LocalizationTableTest, ArabicComesBackWithItsCharactersReversed) {
     EXPECT_EQ(LocalizationTable::Reverse("aé€😀"), "😀€éa");
     EXPECT_EQ(LocalizationTable::Reverse(""), "");
 
+    // "نعم" as the build stores it: initial noon, medial ain, final meem.
     const std::string yes = Cell(texts, 0, 23, game::LanguageArabic);
-    EXPECT_EQ(yes, "نعم");
-    EXPECT_EQ(texts.Lookup(0, 23, game::LanguageArabic), "معن");
+    EXPECT_EQ(yes, "\uFEE7\uFECC\uFEE2");
+    EXPECT_EQ(texts.Lookup(0, 23, game::LanguageArabic), "\uFEE2\uFECC\uFEE7");
     EXPECT_TRUE(engine::utf8::IsValid(texts.Lookup(0, 23, game::LanguageArabic)));
 
     // Two lines come back last line first, each line reversed.
@@ -176,7 +178,9 @@ TEST_F(LocalizationTableTest, TheTablesHaveTheirShapeAndNoEmptyCell) {
                 ++cells;
             }
     }
-    EXPECT_EQ(cells, 1024);
+    int rows = 0;
+    for (int n : LocalizationTable::kRowCounts) rows += n;
+    EXPECT_EQ(cells, rows * game::LanguageCount);
 }
 
 TEST_F(LocalizationTableTest, TextsThatAreAlsoConstantsAreTheConstants) {
@@ -213,7 +217,10 @@ bool InScript(const std::string& text, int language) {
     engine::utf8::ForEach(text, [&](char32_t c) {
         switch (language) {
             case game::LanguageRussian: found |= c >= 0x0400 && c <= 0x04FF; break;
-            case game::LanguageArabic: found |= c >= 0x0600 && c <= 0x06FF; break;
+            // Arabic letters and their presentation forms, as the build stores them.
+            case game::LanguageArabic:
+                found |= (c >= 0x0600 && c <= 0x06FF) || (c >= 0xFB50 && c <= 0xFDFF) || (c >= 0xFE70 && c <= 0xFEFF);
+                break;
             case game::LanguageChinese: found |= c >= 0x4E00 && c <= 0x9FFF; break;
             case game::LanguageJapanese: found |= (c >= 0x3040 && c <= 0x30FF) || (c >= 0x4E00 && c <= 0x9FFF); break;
             case game::LanguageKorean: found |= c >= 0xAC00 && c <= 0xD7A3; break;
@@ -254,9 +261,27 @@ TEST(LanguageNames, EachLanguageIsNamedInItselfOnce) {
     EXPECT_STREQ(game::LanguageNames[game::LanguageEnglish], "English");
     EXPECT_STREQ(game::LanguageNames[game::LanguageSwedish], "Svenska");
     EXPECT_TRUE(InScript(game::LanguageNames[game::LanguageArabic], game::LanguageArabic));
-    // Shown like the tables' Arabic: reversed for left-to-right layout.
-    EXPECT_EQ(LocalizationTable::Reverse(game::LanguageNames[game::LanguageArabic]), "العربية");
+    // Shown like the tables' Arabic: joined, then reversed for left-to-right layout.
+    EXPECT_EQ(LocalizationTable::Reverse(game::LanguageNames[game::LanguageArabic]),
+              game::texts::JoinArabic("العربية"));
     EXPECT_TRUE(InScript(game::LanguageNames[game::LanguageKorean], game::LanguageKorean));
+}
+
+// The build joins Arabic letters as they stand in a word, in logical order; whatever is not
+// Arabic passes unchanged.
+TEST(EmbedTexts, JoinsArabicLettersIntoTheirPresentationForms) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"نعم", "\uFEE7\uFECC\uFEE2"},                       // initial, medial, final
+        {"م", "\uFEE1"},                                      // a letter alone: isolated
+        {"لا", "\uFEFB"},                                     // lam and alef: one ligature
+        {"سلام", "\uFEB3\uFEFC\uFEE1"},                       // the ligature joined on its right
+        {"دار", "\uFEA9\uFE8D\uFEAD"},                        // dal and alef do not join forwards
+        {"نعم نعم", "\uFEE7\uFECC\uFEE2 \uFEE7\uFECC\uFEE2"},  // words apart
+        {"نعم\nنعم", "\uFEE7\uFECC\uFEE2\n\uFEE7\uFECC\uFEE2"},  // lines apart
+        {"Level 3!", "Level 3!"},
+        {"", ""},
+    };
+    for (const auto& [logical, joined] : cases) EXPECT_EQ(game::texts::JoinArabic(logical), joined) << logical;
 }
 
 // The build step that embeds the tables refuses a table it cannot take, naming the item.
@@ -276,7 +301,7 @@ TEST(EmbedTexts, RefusesABadTableNamingTheFileAndTheItem) {
         {"empty", [](Json& j) { j["rows"][4]["fr"] = ""; }, "row 4, language 'fr': empty text"},
         {"unknown constant", [](Json& j) { j["rows"][0]["en"] = "@Nothing"; }, "names no shared constant"},
         {"unknown language", [](Json& j) { j["rows"][1]["xx"] = "a"; }, "row 1: unknown language 'xx'"},
-        {"row count", [](Json& j) { j["rows"].erase(9); }, "holds 9 rows, the table has 10"},
+        {"row count", [](Json& j) { j["rows"].erase(9); }, "holds 11 rows, the table has 12"},
         {"not text", [](Json& j) { j["rows"][3]["de"] = 5; }, "row 3, language 'de': expected a text"},
         {"not json", nullptr, "not valid JSON"},
     };

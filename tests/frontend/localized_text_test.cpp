@@ -158,7 +158,7 @@ TEST_F(LocalizedTextTest, ArabicSwitchesFontStyleAlignmentAndLineSpacingAndBackR
     for (auto font : {hint->font(), TextOf("label")->font(), mesh->font()}) EXPECT_EQ(font->name(), "rtl");
     EXPECT_EQ(hint->fontStyle(), FontStyle::Bold);
     EXPECT_EQ(mesh->fontStyle(), FontStyle::Bold);
-    EXPECT_EQ(mesh->text(), LocalizationTable::Reverse("متابعة"));
+    EXPECT_EQ(mesh->text(), LocalizationTable::Reverse(game::texts::JoinArabic("متابعة")));
 
     Language(game::LanguageEnglish);
     Frames(1);

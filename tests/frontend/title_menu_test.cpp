@@ -328,6 +328,7 @@ TEST_F(TitleMenuTest, TheResetZeroesTheProgressInStoreAndSaveFileAndKeepsTheSett
     PlayerPrefs::SetInt(game::PlayerTwoJoined, 1);
     auto menu = Start();
     EXPECT_EQ(TextOf("start_label"), Row(1, game::LanguageDutch));
+    EXPECT_EQ(TextOf("quality_label"), Row(13, game::LanguageDutch));  // the stored level, stored language
     menu->OpenSettings();
     Frames(1);
     menu->OpenResetConfirm();
@@ -446,7 +447,10 @@ TEST_F(TitleMenuTest, FirstStartFindsTheLastListedCurrentResolutionStoresAndAppl
     EXPECT_EQ(PlayerPrefs::GetInt(game::PrefResolutionIndex, -9), 2);
     EXPECT_EQ(TextOf("res_label"), std::string("1280") + game::ResolutionSeparator + "720");
     EXPECT_EQ(menu->resolutions.size(), 4u);
-    EXPECT_TRUE(Screen::fullScreen());
+    // In the mode the display was in: a window, and the display-mode row says so.
+    EXPECT_FALSE(Screen::fullScreen());
+    EXPECT_EQ(TextOf("option_label"), Row(8));
+    EXPECT_EQ(PlayerPrefs::GetInt(game::PrefThreeWayOption, -1), 1);
     EXPECT_EQ(engine::HeadlessDisplay::Instance().appliedModes().back().mode.width, 1280);
 }
 
@@ -457,7 +461,7 @@ TEST_F(TitleMenuTest, AStoredResolutionIsWrittenBackAndApplied) {
     EXPECT_EQ(PlayerPrefs::GetInt(game::PrefResolutionIndex, -9), 3);
     Frames(1);
     EXPECT_EQ(Screen::width(), 1920);
-    EXPECT_EQ(TextOf("res_label"), "1920 x 1080");
+    EXPECT_EQ(TextOf("res_label"), "1920 × 1080");
 }
 
 TEST_F(TitleMenuTest, AnUnlistedOrLostResolutionKeepsTheScreenAsItIs) {
@@ -466,7 +470,7 @@ TEST_F(TitleMenuTest, AnUnlistedOrLostResolutionKeepsTheScreenAsItIs) {
     auto menu = Start();
     EXPECT_EQ(menu->resolutionIndex, -1);
     EXPECT_EQ(PlayerPrefs::GetInt(game::PrefResolutionIndex, -9), -1);
-    EXPECT_EQ(TextOf("res_label"), "1366 x 768");
+    EXPECT_EQ(TextOf("res_label"), "1366 × 768");
     EXPECT_EQ(Screen::width(), 1366);
     menu->CloseSettings();  // the stored -1 is skipped as well
     Frames(1);
@@ -494,13 +498,13 @@ TEST_F(TitleMenuTest, ResolutionBrowsingWrapsAppliesAtOnceAndClosingRestoresTheS
     menu->ResolutionNext();
     EXPECT_EQ(menu->resolutionIndex, 0);
     menu->ResolutionNext();
-    EXPECT_EQ(TextOf("res_label"), "1280 x 720");
+    EXPECT_EQ(TextOf("res_label"), "1280 × 720");
     EXPECT_EQ(PlayerPrefs::GetInt(game::PrefResolutionIndex, -9), 0);  // browsing stores nothing
     Frames(1);
     menu->CloseSettings();
     Frames(1);
     EXPECT_EQ(Screen::width(), 800);               // the stored one again...
-    EXPECT_EQ(TextOf("res_label"), "1280 x 720");  // ...under the browsed label
+    EXPECT_EQ(TextOf("res_label"), "1280 × 720");  // ...under the browsed label
     EXPECT_EQ(menu->resolutionIndex, 0);
 
     menu->OpenSettings();
@@ -518,8 +522,8 @@ TEST_F(TitleMenuTest, BrowsingFromAnIndexOutsideTheListLandsInsideIt) {
         int landed;
         const char* label;
     };
-    const Case cases[] = {{7, true, 1, "1024 x 768"}, {7, false, 0, "800 x 600"},
-                          {2, true, 1, "1024 x 768"}, {-1, true, 1, "1024 x 768"}};
+    const Case cases[] = {{7, true, 1, "1024 × 768"}, {7, false, 0, "800 × 600"},
+                          {2, true, 1, "1024 × 768"}, {-1, true, 1, "1024 × 768"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.stored) + (c.previous ? " previous" : " next"));
         Fresh(kAssets);
@@ -547,16 +551,21 @@ TEST_F(TitleMenuTest, BrowsingWrapsOnTheListReadAtStartWhenTheDisplayGainsModes)
     engine::LogCapture log;
     menu->ResolutionNext();
     EXPECT_EQ(menu->resolutionIndex, 0);
-    EXPECT_EQ(TextOf("res_label"), "800 x 600");
+    EXPECT_EQ(TextOf("res_label"), "800 × 600");
     menu->ResolutionPrev();
     EXPECT_EQ(menu->resolutionIndex, 3);
-    EXPECT_EQ(TextOf("res_label"), "1920 x 1080");
+    EXPECT_EQ(TextOf("res_label"), "1920 × 1080");
     EXPECT_EQ(log.Count(engine::LogLevel::Error), 0);
 }
 
-TEST_F(TitleMenuTest, TheThreeWayOptionWrapsAndIsStoredByApply) {
+// The three-way option is the display mode: full screen, a window, a borderless full-screen
+// window. It is stored by apply and takes effect with the resolution.
+TEST_F(TitleMenuTest, TheDisplayModeWrapsIsStoredByApplyAndAppliedWithTheResolution) {
+    PlayerPrefs::SetInt(game::PrefThreeWayOption, 0);
     auto menu = Start();
     EXPECT_EQ(TextOf("option_label"), Row(7));
+    Frames(1);
+    EXPECT_EQ(Screen::fullScreenMode(), engine::FullScreenMode::ExclusiveFullScreen);
     menu->OptionPrev();
     EXPECT_EQ(menu->threeWayOption, 2);
     EXPECT_EQ(TextOf("option_label"), Row(9));
@@ -564,8 +573,16 @@ TEST_F(TitleMenuTest, TheThreeWayOptionWrapsAndIsStoredByApply) {
     menu->OptionNext();
     EXPECT_EQ(TextOf("option_label"), Row(8));
     EXPECT_EQ(PlayerPrefs::GetInt(game::PrefThreeWayOption, -1), 0);
+    menu->ResolutionNext();  // browsing a resolution shows it in the browsed mode
+    Frames(1);
+    EXPECT_EQ(Screen::fullScreenMode(), engine::FullScreenMode::Windowed);
+    menu->OptionNext();
     menu->ApplyDisplay();
-    EXPECT_EQ(PlayerPrefs::GetInt(game::PrefThreeWayOption, -1), 1);
+    EXPECT_EQ(PlayerPrefs::GetInt(game::PrefThreeWayOption, -1), 2);
+    menu->OptionNext();      // browsed past, not applied: closing takes the stored mode
+    menu->CloseSettings();
+    Frames(1);
+    EXPECT_EQ(Screen::fullScreenMode(), engine::FullScreenMode::FullScreenWindow);
 }
 
 TEST_F(TitleMenuTest, TheOptionLabelShowsInTheStoredLanguageAtLoad) {
@@ -581,7 +598,7 @@ TEST_F(TitleMenuTest, QualityBrowsesItsLabelAndApplyStoresAndSetsTheLevel) {
     EXPECT_EQ(menu->quality, 5);
     EXPECT_EQ(PlayerPrefs::GetInt(game::PrefQualityLevel, -1), 5);
     EXPECT_EQ(engine::QualitySettings::GetQualityLevel(), 5);
-    EXPECT_EQ(TextOf("quality_label"), "scene text");  // not set at load
+    EXPECT_EQ(TextOf("quality_label"), Row(16));  // the stored level's label from the start
     menu->QualityNext();
     EXPECT_EQ(menu->quality, 0);
     EXPECT_EQ(TextOf("quality_label"), Row(11));
@@ -613,7 +630,7 @@ TEST_F(TitleMenuTest, LanguageBrowsesTheOwnNamesAndApplyStoresAndRelabels) {
     menu->ApplyLanguage();
     EXPECT_EQ(PlayerPrefs::GetInt(game::PrefLanguage, -1), 14);
     EXPECT_EQ(TextOf("quality_label"), Row(11, 14));
-    EXPECT_EQ(TextOf("option_label"), Row(7, 14));
+    EXPECT_EQ(TextOf("option_label"), Row(8, 14));  // the window the display is in
 }
 
 TEST_F(TitleMenuTest, ABrowsedLanguageMovesTheStartLabelAtOnceAndTheTextsOnlyOnceApplied) {
@@ -641,7 +658,7 @@ TEST_F(TitleMenuTest, AStoredLanguageOutsideTheColumnsReadsAsEnglish) {
         auto menu = Start();
         EXPECT_EQ(menu->language, 0) << stored;
         EXPECT_EQ(TextOf("language_label"), "English") << stored;
-        EXPECT_EQ(TextOf("option_label"), Row(7)) << stored;
+        EXPECT_EQ(TextOf("option_label"), Row(8)) << stored;
         EXPECT_EQ(TextOf("start_label"), Row(0)) << stored;
         EXPECT_EQ(log.Count(engine::LogLevel::Error), 0) << stored;
     }

@@ -84,7 +84,7 @@ TEST(TitleMenuRun, TheSettingsChangeTheLanguageAtOnceAndApplyItToEveryText) {
     // The menu's own labels and the localised texts of the scene, all Russian now.
     EXPECT_EQ(TextOf(run, "language_label"), "Русский");
     EXPECT_EQ(TextOf(run, "start_label"), "Начать");
-    EXPECT_EQ(TextOf(run, "option_label"), "Полный экран");
+    EXPECT_EQ(TextOf(run, "option_label"), "В окне");  // headless runs in a window
     EXPECT_EQ(TextOf(run, "settings_text"), "Настройки");
     EXPECT_EQ(TextOf(run, "language_caption"), "Язык");
     EXPECT_EQ(TextOf(run, "confirm_question"), "Стереть весь прогресс?\nЭто действие нельзя отменить.");
@@ -154,8 +154,8 @@ TEST(TitleMenuRun, TheResolutionComesFromTheDisplaysModes) {
         bool applied;        // the menu asked for a mode
     };
     const Case cases[] = {
-        {"1024x768@60,1280x720@60,1280x720@75", 2, "1280 x 720", true},  // the last listed match
-        {"800x600@60,1024x768@60", -1, "1280 x 720", false},            // not listed: left as it is
+        {"1024x768@60,1280x720@60,1280x720@75", 2, "1280 × 720", true},  // the last listed match
+        {"800x600@60,1024x768@60", -1, "1280 × 720", false},            // not listed: left as it is
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.modes);
@@ -191,7 +191,7 @@ TEST(TitleMenuRun, TheDumpShowsTheMenusAndTextsFixedFigures) {
         {"title_menu", "LocalizedTextGroup", "longTextLargest", 300.0},
         {"title_menu", "LocalizedTextGroup", "longTextSmallest", 200.0},
         {"title_menu", "LocalizedTextGroup", "textTriggerDefault", 1},
-        {"title_texts", "LocalizationTable", "rowCounts", json({27, 10, 9, 7, 11})},
+        {"title_texts", "LocalizationTable", "rowCounts", json({27, 12, 9, 7, 11})},
         {"title_texts", "LocalizationTable", "rightToLeftLanguage", 11},
         {"title_camera", "AntialiasingEffect", "antialiasingDefault", 1},
     };

@@ -144,6 +144,12 @@ TEST_F(NavigationTest, SubmitClicksTheSelectedButtonOnceWhileInteractable) {
     Step();
     Tap("Jump");
     EXPECT_EQ(Journal(), (std::vector<std::string>{"log.Ping"}));
+    // The confirm action submits as well, unless the module names no second action.
+    Tap("Confirm");
+    EXPECT_EQ(Journal(), (std::vector<std::string>{"log.Ping", "log.Ping"}));
+    Find("events")->GetComponent<StandaloneInputModule>()->setSecondSubmitButton("");
+    Tap("Confirm");
+    EXPECT_EQ(Journal().size(), 2u);
 
     Journal().clear();
     ButtonOn("start")->setInteractable(false);
