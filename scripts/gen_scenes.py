@@ -935,6 +935,7 @@ def level(index, name, goal_type, floor, threshold):
         {"id": "collectible_tally", "name": "CollectibleTally", "components": [
             {"type": "LevelCollectibleTally", "pickupSource": ref("tally_source"), "slotEnabled": slot}]},
         {"id": "total_sign", "name": "TotalSign", "position": [side * 3.5, 2.5, 4], "components": [
+            {"type": "MeshRenderer", "mesh": "none"},
             {"type": "TextMesh", "text": "0", "font": "ui_font", "characterSize": 0.2},
             {"type": "CollectibleTotalText", "textObject": ref("total_sign")}]},
     ]
@@ -962,6 +963,7 @@ def hub():
     objs.append({"id": "hub_music", "name": "HubMusic", "components": [
         {"type": "AudioSource", "clip": "level_music", "loop": True, "playOnAwake": True}]})
     objs.append({"id": "total_sign", "name": "TotalSign", "position": [-2, 2.5, 3], "components": [
+        {"type": "MeshRenderer", "mesh": "none"},
         {"type": "TextMesh", "text": "0", "font": "ui_font", "characterSize": 0.25},
         {"type": "CollectibleTotalText", "textObject": ref("total_sign")}]})
     # The avenue along +z, a wall at its end; each level's island off its side.
@@ -992,9 +994,12 @@ def hub():
         objs.append(box("island_" + tag, "Island%s" % tag, (sx * 12, -0.5, z), (6, 1, 6), "ground_material"))
         # The portal faces the avenue across the island.
         objs.append(portal("portal_" + tag, (sx * 13.5, 0, z), idx, rotation=[0, 90 * sx, 0]))
+        # A 3D text is drawn through its renderer. Each sign reads away from the avenue.
         objs.append({"id": "sign_" + tag, "name": "Sign%s" % tag, "position": [sx * 4, 2.2, z - 2.5],
-                     "components": [{"type": "TextMesh", "text": "%d" % idx if kind is None else
-                                     "%d  (%d)" % (idx, thr), "font": "ui_font", "characterSize": 0.15}]})
+                     "components": [{"type": "MeshRenderer", "mesh": "none"},
+                                    {"type": "TextMesh", "text": "%d" % idx if kind is None else
+                                     "%d  (%d)" % (idx, thr), "font": "ui_font", "characterSize": 0.12,
+                                     "anchor": 3 if sx > 0 else 5, "alignment": 0 if sx > 0 else 2}]})
         # The level's name, over the collectibles its bridge asks for.
         entry = {"textMesh": ref("sign_" + tag, "TextMesh"), "table": 2, "row": LEVEL_NAME_ROWS.index(idx)}
         if kind is not None:
