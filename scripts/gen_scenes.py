@@ -969,7 +969,7 @@ def hub():
     # The avenue along +z, a wall at its end; each level's island off its side.
     # The avenue's start wall stands behind the camera's start (7 m behind player one), so the
     # first view is open.
-    objs.append(box("avenue", "Avenue", (0, -0.5, 26.5), (6, 1, 71), "stone_material"))
+    objs.append(box("avenue", "Avenue", (0, -0.5, 26.5), (6, 1, 71), "paving_material"))
     objs.append(box("avenue_end", "AvenueEnd", (0, 1.5, 62.5), (8, 3, 1), "stone_material"))
     objs.append(box("avenue_start", "AvenueStart", (0, 1.5, -9.5), (8, 3, 1), "stone_material"))
 

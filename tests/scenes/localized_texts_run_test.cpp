@@ -1,6 +1,6 @@
 // Every build scene with Russian stored: each text it holds, in a UI text or a 3D text, shown or
 // on a panel that opens later, comes from the localisation tables, so none is left in Latin
-// letters and none is the missing-text fallback.
+// letters and none is the missing-text fallback; and each 3D text can be seen.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -52,6 +52,12 @@ TEST(LocalizedTextsRun, WithRussianStoredNoSceneHoldsATextInLatinLetters) {
         for (auto& o : run.dump["objects"])
             for (auto& c : o["components"]) {
                 if (c["type"] != "Text" && c["type"] != "TextMesh") continue;
+                // A 3D text is drawn through a renderer on its object; without one it never shows.
+                if (c["type"] == "TextMesh") {
+                    bool drawn = false;
+                    for (auto& other : o["components"]) drawn |= other["type"] == "MeshRenderer";
+                    EXPECT_TRUE(drawn) << o["id"] << ": a 3D text without a renderer";
+                }
                 const std::string text = c["fields"]["text"].get<std::string>();
                 ++texts;
                 if (sameInEveryLanguage.count(text)) continue;
