@@ -181,7 +181,7 @@ TEST_F(DesktopWindowTest, AStoredFullScreenModeFillsTheWholeScreen) {
     fs::create_directories(dir / "data");
     WriteInput(dir / "data/prefs.json",
                R"({"format": "engine-prefs", "version": 1, "entries": {"Resolution": {"int": 0}}})");
-    GameRun r = Exec(dir, "xvfb-run -a -s \"-screen 0 1920x1080x24\" ",
+    GameRun r = Exec(dir, "flock /tmp/platformer-xvfb.lock xvfb-run -a -s \"-screen 0 1920x1080x24\" ",
                      "--scene 1 --frames 30 --screenshot \"" + (dir / "title.png").string() + "\" --data-dir \"" +
                          (dir / "data").string() + "\"");
     if (r.output.find("game: no window") != std::string::npos) GTEST_SKIP() << "no window could be opened: " << r.output;
