@@ -259,7 +259,9 @@ def prefab_pause_menu():
                 {"name": "PauseMenuOpen", "clip": "pause_menu_open"},
                 {"name": "PauseMenuClose", "clip": "pause_menu_close"}]}]}]},
         {"id": "box", "name": "PauseMenuBox", "parent": "panel", "components": [
-            {"type": "RectTransform", "sizeDelta": [720, 200]},
+            # Near the top edge, clear of player one, whom the follow camera keeps mid-screen.
+            {"type": "RectTransform", "anchorMin": [0.5, 1], "anchorMax": [0.5, 1], "pivot": [0.5, 1],
+             "anchoredPosition": [0, -60], "sizeDelta": [720, 200]},
             {"type": "Image", "color": [0.1, 0.13, 0.24, 0.95], "raycastTarget": False}]},
         text("title", "PauseTitle", [0, 40], [680, 80], 52, text="Paused"),
         text("hint", "PauseHint", [0, -50], [680, 60], 24, text="Pause: resume \u00b7 Confirm: close the menu"),
